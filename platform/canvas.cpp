@@ -1,0 +1,274 @@
+#include "platform/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+namespace platform {
+
+int Font::PixelSize() const {
+  if (height > 0) return height;
+  return std::max(1, (size * 96 + 36) / 72);
+}
+
+QFont Font::ToQFont() const {
+  QFont f(name);
+  f.setPixelSize(PixelSize());
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+std::vector<QPoint> LinePixels(QPoint a, QPoint b) {
+  std::vector<QPoint> pixels;
+  int x = a.x(), y = a.y();
+  const int dx = std::abs(b.x() - x), dy = -std::abs(b.y() - y);
+  const int sx = x < b.x() ? 1 : -1, sy = y < b.y() ? 1 : -1;
+  int err = dx + dy;
+  while (x != b.x() || y != b.y()) {
+    pixels.emplace_back(x, y);
+    const int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x += sx; }
+    if (e2 <= dx) { err += dx; y += sy; }
+  }
+  return pixels;
+}
+
+Canvas::Canvas(QImage* image) : image_(image) {}
+
+void Canvas::Changed() {
+  if (onChange_) onChange_();
+}
+
+void Canvas::PlotPixel(int x, int y, TColor penColour, PenMode mode) {
+  if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+  const QRgb old = image_->pixel(x, y);
+  QRgb out = old;
+  switch (mode) {
+    case PenMode::Copy: out = ToQRgb(penColour); break;
+    case PenMode::Invert: out = qRgb(255 - qRed(old), 255 - qGreen(old), 255 - qBlue(old)); break;
+    case PenMode::Xor: out = ToQRgb(FromQRgb(old) ^ (penColour & 0xFFFFFF)); break;
+  }
+  image_->setPixel(x, y, out);
+}
+
+// Stamps a width x width square at every path pixel, covering [p - width/2, p - width/2 +
+// width - 1] in each direction, and applies the pen once to each covered pixel.
+void Canvas::ApplyPen(const std::vector<QPoint>& pathPixels, int width) {
+  width = std::max(1, width);
+  const int lo = width / 2;
+  if (width == 1) {
+    std::set<std::pair<int, int>> seen;
+    for (const QPoint& p : pathPixels)
+      if (seen.insert({p.x(), p.y()}).second) PlotPixel(p.x(), p.y(), pen.color, pen.mode);
+    return;
+  }
+  std::set<std::pair<int, int>> covered;
+  for (const QPoint& p : pathPixels)
+    for (int dy = 0; dy < width; ++dy)
+      for (int dx = 0; dx < width; ++dx) covered.insert({p.x() - lo + dx, p.y() - lo + dy});
+  for (const auto& [x, y] : covered) PlotPixel(x, y, pen.color, pen.mode);
+}
+
+void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void Canvas::LineTo(int x, int y) {
+  ApplyPen(LinePixels(penPos_, QPoint(x, y)), pen.width);
+  penPos_ = QPoint(x, y);
+  Changed();
+}
+
+void Canvas::Polyline(const std::vector<QPoint>& points) {
+  if (points.empty()) return;
+  std::vector<QPoint> path;
+  for (size_t i = 1; i < points.size(); ++i) {
+    auto segment = LinePixels(points[i - 1], points[i]);
+    path.insert(path.end(), segment.begin(), segment.end());
+  }
+  if (points.back() != points.front() || points.size() == 1) path.push_back(points.back());
+  ApplyPen(path, pen.width);
+  penPos_ = points.back();
+  Changed();
+}
+
+void Canvas::FillRect(int left, int top, int right, int bottom) {
+  if (!image_ || brush.style == BrushStyle::Clear) return;
+  const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_->rect());
+  if (r.isEmpty()) return;
+  const QRgb c = ToQRgb(brush.color);
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
+    std::fill(line + r.left(), line + r.right() + 1, c);
+  }
+  Changed();
+}
+
+void Canvas::FrameRect(int left, int top, int right, int bottom) {
+  if (right - left < 1 || bottom - top < 1) return;
+  const Pen saved = pen;
+  pen = Pen{brush.color, 1, PenMode::Copy, PenStyle::Solid};
+  Polyline({{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}});
+  pen = saved;
+}
+
+void Canvas::Rectangle(int left, int top, int right, int bottom) {
+  if (right - left < 1 || bottom - top < 1) return;
+  const int w = std::max(1, pen.width);
+  // The outline's path runs through the corner pixels of the box; an inside-frame pen is
+  // moved inwards so that the whole stroke stays inside the box.
+  int l = left, t = top, r = right - 1, b = bottom - 1;
+  if (pen.style == PenStyle::InsideFrame && w > 1) {
+    const int lo = w / 2, hi = w - 1 - lo;
+    l += lo; t += lo; r -= hi; b -= hi;
+    if (r < l) r = l;
+    if (b < t) b = t;
+  }
+  if (brush.style == BrushStyle::Solid) {
+    const Pen saved = pen;
+    FillRect(l + 1, t + 1, r, b);
+    pen = saved;
+  }
+  std::vector<QPoint> path;
+  auto add = [&path](QPoint a, QPoint c) {
+    auto seg = LinePixels(a, c);
+    path.insert(path.end(), seg.begin(), seg.end());
+  };
+  add({l, t}, {r, t});
+  add({r, t}, {r, b});
+  add({r, b}, {l, b});
+  add({l, b}, {l, t});
+  if (path.empty()) path.emplace_back(l, t);
+  ApplyPen(path, w);
+  Changed();
+}
+
+void Canvas::PaintWithQPainter(const std::function<void(QPainter&)>& draw, bool outline,
+                               const QRect& clip) {
+  if (!image_) return;
+  QPainter p(image_);
+  if (!clip.isNull()) p.setClipRect(clip);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  if (pen.mode == PenMode::Xor) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  if (pen.mode == PenMode::Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+  if (outline) {
+    QPen qp(ToQColor(pen.color));
+    qp.setWidth(std::max(1, pen.width));
+    qp.setCapStyle(Qt::SquareCap);
+    qp.setJoinStyle(Qt::MiterJoin);
+    p.setPen(qp);
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  if (brush.style == BrushStyle::Solid)
+    p.setBrush(ToQColor(brush.color));
+  else
+    p.setBrush(Qt::NoBrush);
+  draw(p);
+  p.end();
+  Changed();
+}
+
+namespace {
+// The box of a shape for QPainter: an outline of width w drawn on this box stays within
+// left..right-1, top..bottom-1 for a one-pixel pen.
+QRect OutlineBox(int left, int top, int right, int bottom, int w, bool insideFrame) {
+  QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
+  if (insideFrame && w > 1) {
+    const int lo = w / 2, hi = w - 1 - lo;
+    box.adjust(lo, lo, -hi, -hi);
+  }
+  return box;
+}
+}  // namespace
+
+// An inside-frame pen never paints outside the shape's box.
+QRect Canvas::InsideClip(int left, int top, int right, int bottom) const {
+  if (pen.style != PenStyle::InsideFrame) return QRect();
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void Canvas::Ellipse(int left, int top, int right, int bottom) {
+  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  PaintWithQPainter([&](QPainter& p) { p.drawEllipse(box); }, true, InsideClip(left, top, right, bottom));
+}
+
+void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  PaintWithQPainter(
+      [&](QPainter& p) { p.drawRoundedRect(box, cornerWidth / 2.0, cornerHeight / 2.0); }, true,
+      InsideClip(left, top, right, bottom));
+}
+
+void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
+  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  const QPointF c = QRectF(left, top, right - left, bottom - top).center();
+  auto angleOf = [&c](int x, int y) {
+    return std::atan2(-(y - c.y()), x - c.x()) * 180.0 / M_PI;
+  };
+  const double a1 = angleOf(x3, y3);
+  double span = angleOf(x4, y4) - a1;
+  if (span <= 0) span += 360.0;
+  const Brush saved = brush;
+  brush.style = BrushStyle::Clear;
+  PaintWithQPainter(
+      [&](QPainter& p) { p.drawArc(box, int(std::lround(a1 * 16)), int(std::lround(span * 16))); },
+      true, InsideClip(left, top, right, bottom));
+  brush = saved;
+}
+
+void Canvas::TextOut(int x, int y, const QString& text) {
+  if (!image_) return;
+  QPainter p(image_);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  const QFont f = font.ToQFont();
+  p.setFont(f);
+  const QFontMetrics m(f);
+  if (brush.style == BrushStyle::Solid)
+    p.fillRect(QRect(x, y, m.horizontalAdvance(text), m.height()), ToQColor(brush.color));
+  p.setPen(ToQColor(font.color));
+  p.drawText(QPoint(x, y + m.ascent()), text);
+  p.end();
+  penPos_ = QPoint(x + m.horizontalAdvance(text), y);
+  Changed();
+}
+
+int Canvas::TextWidth(const QString& text) const {
+  return QFontMetrics(font.ToQFont()).horizontalAdvance(text);
+}
+
+int Canvas::TextHeight(const QString&) const { return QFontMetrics(font.ToQFont()).height(); }
+
+void Canvas::CopyRect(const QRect& dest, const QImage& source, const QRect& src) {
+  if (!image_) return;
+  QPainter p(image_);
+  p.drawImage(dest, source, src);
+  p.end();
+  Changed();
+}
+
+void Canvas::Draw(int x, int y, const QImage& source) {
+  if (!image_) return;
+  QPainter p(image_);
+  p.drawImage(QPoint(x, y), source);
+  p.end();
+  Changed();
+}
+
+TColor Canvas::Pixel(int x, int y) const {
+  if (!image_ || !image_->valid(x, y)) return 0xFFFFFFFFu;
+  return FromQRgb(image_->pixel(x, y));
+}
+
+void Canvas::SetPixel(int x, int y, TColor c) {
+  PlotPixel(x, y, c, PenMode::Copy);
+  Changed();
+}
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+// Fakes of the services for tests: scripted answers and a record of what was asked.
+#include <QList>
+#include <deque>
+#include <variant>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace platform {
+
+class FakeDialogs : public Dialogs {
+ public:
+  struct Asked {
+    enum Kind { Open, Save, Colour, Font, Message } kind;
+    QString title;     // dialog title or message caption
+    QString filter;
+    QString text;      // message text
+    MessageButtons buttons = MessageButtons::Ok;
+    TColor initialColour = 0;
+    platform::Font initialFont;
+    bool fullOpen = false;
+    OpenRequest open;
+    SaveRequest save;
+  };
+
+  // Answers, taken in turn by the dialogs asked. A dialog asked with no answer queued is
+  // cancelled (a message box answers with its first button).
+  void QueueOpen(QStringList files) { answers_.push_back(std::move(files)); }
+  void QueueSave(QString path) { answers_.push_back(std::move(path)); }
+  void QueueColour(TColor c) { answers_.push_back(c); }
+  void QueueFont(platform::Font f) { answers_.push_back(std::move(f)); }
+  void QueueMessage(MessageResult r) { answers_.push_back(r); }
+  void QueueCancel() { answers_.push_back(std::monostate{}); }
+
+  std::optional<QStringList> Open(QWidget* owner, const OpenRequest& request) override;
+  std::optional<QString> Save(QWidget* owner, const SaveRequest& request) override;
+  std::optional<TColor> Colour(QWidget* owner, TColor initial, bool fullOpen) override;
+  std::optional<platform::Font> FontChoice(QWidget* owner, const platform::Font& initial) override;
+  MessageResult Message(QWidget* owner, const QString& text, const QString& caption,
+                        MessageButtons buttons) override;
+  void Beep() override { ++beeps; }
+
+  std::vector<Asked> asked;
+  int beeps = 0;
+  size_t Pending() const { return answers_.size(); }
+
+ private:
+  using Answer = std::variant<std::monostate, QStringList, QString, TColor, platform::Font,
+                              MessageResult>;
+  std::optional<Answer> Next();
+  std::deque<Answer> answers_;
+};
+
+class FakeClipboard : public Clipboard {
+ public:
+  void SetText(const QString& t) override { text = t; image = QImage(); ++writes; }
+  QString Text() const override { return text; }
+  void SetImage(const QImage& i) override { image = i; text.clear(); ++writes; }
+  QImage Image() const override { return image; }
+
+  QString text;
+  QImage image;
+  int writes = 0;
+};
+
+// A screen that shows a picture; a window's client origin sits at a chosen screen point.
+class FakeScreen : public Screen {
+ public:
+  explicit FakeScreen(QImage picture = QImage()) : picture(std::move(picture)) {}
+  QSize Size() const override { return picture.size(); }
+  QImage Grab(const QRect& rect) const override;
+  QPoint ClientToScreen(const QWidget*, QPoint client) const override {
+    return client + clientOrigin;
+  }
+
+  QImage picture;
+  QPoint clientOrigin{0, 0};
+  mutable int grabs = 0;
+};
+
+class FakeShell : public Shell {
+ public:
+  bool OpenDocument(const QString& path) override {
+    opened.push_back(path);
+    return succeed;
+  }
+  QStringList opened;
+  bool succeed = true;
+};
+
+class FakeClock : public Clock {
+ public:
+  qint64 Milliseconds() const override { return now; }
+  qint64 now = 0;
+};
+
+class FakeApplication : public Application {
+ public:
+  void Terminate() override { ++terminations; }
+  int terminations = 0;
+};
+
+}  // namespace platform

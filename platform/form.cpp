@@ -1,0 +1,142 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "platform/services.h"
+
+namespace platform {
+
+namespace {
+// Posted to a window to run its scheduled repaint once the current handler has finished.
+const QEvent::Type kRepaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 27;
+}  // namespace
+
+MouseButton ToMouseButton(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    default: return MouseButton::Middle;
+  }
+}
+
+Form::Form(const QString& caption, int outerWidth, int outerHeight, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      surface_(std::max(1, outerWidth - kFrameWidth), std::max(1, outerHeight - kFrameHeight),
+               QImage::Format_RGB32),
+      canvas_(&surface_) {
+  setWindowTitle(caption);
+  setFixedSize(surface_.size());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  surface_.fill(ToQRgb(color_));
+  canvas_.SetOnChange([this] { update(); });
+  SetColor(kWindowColour);
+}
+
+Form::~Form() = default;
+
+void Form::SetColor(TColor c) {
+  color_ = c;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ToQColor(c));
+  setPalette(pal);
+}
+
+void Form::SwitchTo(QWidget* target) {
+  if (target) target->show();
+  hide();
+}
+
+void Form::Refresh() {
+  repaintPending_ = false;
+  surface_.fill(ToQRgb(color_));
+  FormPaint();
+  update();
+}
+
+void Form::Invalidate() {
+  repaintPending_ = true;
+  if (!repaintPosted_) {
+    repaintPosted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kRepaintEvent));
+  }
+  update();
+}
+
+void Form::PaintIfPending() {
+  if (repaintPending_ && isVisible()) Refresh();
+}
+
+bool Form::event(QEvent* e) {
+  if (e->type() == kRepaintEvent) {
+    repaintPosted_ = false;
+    PaintIfPending();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void Form::paintEvent(QPaintEvent*) {
+  PaintIfPending();
+  QPainter p(this);
+  // The surface is in client pixels; at a high scale factor it is scaled when shown.
+  p.drawImage(rect(), surface_);
+}
+
+void Form::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  WatchExposure();
+  Invalidate();
+}
+
+// An uncovered window repaints itself as a whole, as the classic window system asks it to.
+void Form::WatchExposure() {
+  if (watchingExposure_ || !windowHandle()) return;
+  windowHandle()->installEventFilter(this);
+  watchingExposure_ = true;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed())
+    Invalidate();
+  return QWidget::eventFilter(watched, e);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  if (!closeEndsProgram_) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  FormClose();
+}
+
+void Form::FormClose() { Terminate(); }
+
+void Form::FormMouseDown(MouseButton, int, int) {}
+void Form::FormMouseMove(int, int) {}
+void Form::FormMouseUp(MouseButton, int, int) {}
+
+void Form::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  FormMouseDown(ToMouseButton(e->button()), p.x(), p.y());
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  FormMouseMove(p.x(), p.y());
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  FormMouseUp(ToMouseButton(e->button()), p.x(), p.y());
+}
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+// A top-level window of fixed client size with a window colour and a persistent drawing
+// surface under its child controls.
+//
+// A repaint (the window being shown or uncovered, or Refresh()) erases the surface to the
+// window colour and calls FormPaint(). Drawing done by handlers between repaints goes onto
+// the same surface and lasts until the next repaint. Showing a window schedules its
+// repaint for after the current handler, so state set after show() is seen by the paint.
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "platform/canvas.h"
+#include "platform/colour_value.h"
+
+namespace platform {
+
+enum class MouseButton { Left, Right, Middle };
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  // outerWidth and outerHeight are the window's size with the frame of the reference
+  // platform (8 pixels wide, 27 high); the client area is the rest.
+  Form(const QString& caption, int outerWidth, int outerHeight, QWidget* parent = nullptr);
+  ~Form() override;
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor c);
+
+  Canvas& canvas() { return canvas_; }
+  const QImage& Surface() const { return surface_; }
+  int ClientWidth() const { return surface_.width(); }
+  int ClientHeight() const { return surface_.height(); }
+
+  // Erases the surface and runs FormPaint now.
+  void Refresh();
+  // Schedules a repaint for when control returns to the event loop.
+  void Invalidate();
+  // Runs a scheduled repaint now, if one is pending.
+  void PaintIfPending();
+
+  // Shows the target window first, then hides this one.
+  void SwitchTo(QWidget* target);
+
+  // Whether the next close of this window runs FormClose (the message window has none).
+  void SetCloseEndsProgram(bool ends) { closeEndsProgram_ = ends; }
+
+  // Mouse events on the free surface, in client pixels. A drag that starts on the window
+  // keeps reporting until the release, wherever the cursor goes.
+  virtual void FormMouseDown(MouseButton button, int x, int y);
+  virtual void FormMouseMove(int x, int y);
+  virtual void FormMouseUp(MouseButton button, int x, int y);
+  virtual void FormPaint() {}
+  // The close box: the default ends the program.
+  virtual void FormClose();
+
+  // Test hooks: deliver mouse events as the window system would.
+  void SimulateMouseDown(MouseButton b, int x, int y) { FormMouseDown(b, x, y); }
+  void SimulateMouseMove(int x, int y) { FormMouseMove(x, y); }
+  void SimulateMouseUp(MouseButton b, int x, int y) { FormMouseUp(b, x, y); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void WatchExposure();
+
+  QImage surface_;
+  Canvas canvas_;
+  TColor color_ = kWindowColour;
+  bool repaintPending_ = false;
+  bool repaintPosted_ = false;
+  bool closeEndsProgram_ = true;
+  bool watchingExposure_ = false;
+};
+
+MouseButton ToMouseButton(Qt::MouseButton b);
+
+}  // namespace platform

@@ -1,0 +1,174 @@
+#include "platform/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+#include <cmath>
+
+namespace platform {
+
+QString ToQtFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString label = parts[i];
+    const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    // Qt reads the last parenthesised group of a label as its patterns.
+    label.replace(QLatin1Char('('), QLatin1Char('[')).replace(QLatin1Char(')'), QLatin1Char(']'));
+    out << QStringLiteral("%1 (%2)").arg(label, patterns);
+  }
+  return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+QString NthFilter(const QString& qtFilter, int index) {
+  const QStringList all = qtFilter.split(QStringLiteral(";;"));
+  return index >= 1 && index <= all.size() ? all[index - 1] : QString();
+}
+}  // namespace
+
+std::optional<QStringList> QtDialogs::Open(QWidget* owner, const OpenRequest& r) {
+  const QString filter = ToQtFilter(r.filter);
+  QString selected = NthFilter(filter, r.filterIndex);
+  const QString start = r.fileName.isEmpty() ? r.initialDir : r.fileName;
+  QStringList files;
+  if (r.multiSelect)
+    files = QFileDialog::getOpenFileNames(owner, r.title, start, filter, &selected);
+  else {
+    const QString f = QFileDialog::getOpenFileName(owner, r.title, start, filter, &selected);
+    if (!f.isEmpty()) files << f;
+  }
+  if (files.isEmpty()) return std::nullopt;
+  for (QString& f : files) f = QDir::toNativeSeparators(f);
+  return files;
+}
+
+std::optional<QString> QtDialogs::Save(QWidget* owner, const SaveRequest& r) {
+  QFileDialog dialog(owner, r.title, r.initialDir, ToQtFilter(r.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
+  if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  const QString selected = NthFilter(ToQtFilter(r.filter), r.filterIndex);
+  if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+  if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+std::optional<TColor> QtDialogs::Colour(QWidget* owner, TColor initial, bool) {
+  // Qt's colour dialog always shows its full form: the custom colours and the hue,
+  // saturation, value and red, green, blue fields.
+  const QColor c = QColorDialog::getColor(ToQColor(initial), owner);
+  if (!c.isValid()) return std::nullopt;
+  return FromQColor(c);
+}
+
+std::optional<Font> QtDialogs::FontChoice(QWidget* owner, const Font& initial) {
+  bool ok = false;
+  QFont start = initial.ToQFont();
+  start.setPointSize(initial.size > 0 ? initial.size : 8);
+  const QFont chosen = QFontDialog::getFont(&ok, start, owner);
+  if (!ok) return std::nullopt;
+  Font f = initial;
+  f.name = chosen.family();
+  f.size = chosen.pointSize() > 0 ? chosen.pointSize() : (chosen.pixelSize() * 72 + 48) / 96;
+  f.height = 0;
+  f.bold = chosen.bold();
+  f.italic = chosen.italic();
+  f.underline = chosen.underline();
+  return f;
+}
+
+MessageResult QtDialogs::Message(QWidget* owner, const QString& text, const QString& caption,
+                                 MessageButtons buttons) {
+  QMessageBox box(owner);
+  box.setWindowTitle(caption);
+  box.setText(text);
+  switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Cancel: return MessageResult::Cancel;
+    case QMessageBox::Yes: return MessageResult::Yes;
+    case QMessageBox::No: return MessageResult::No;
+    default: return MessageResult::Ok;
+  }
+}
+
+void QtDialogs::Beep() { QApplication::beep(); }
+
+void QtClipboard::SetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+QString QtClipboard::Text() const { return QGuiApplication::clipboard()->text(); }
+void QtClipboard::SetImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+QImage QtClipboard::Image() const { return QGuiApplication::clipboard()->image(); }
+
+QSize QtScreen::Size() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return {};
+  const qreal dpr = s->devicePixelRatio();
+  return QSize(int(std::lround(s->geometry().width() * dpr)),
+               int(std::lround(s->geometry().height() * dpr)));
+}
+
+QImage QtScreen::Grab(const QRect& rect) const {
+  QImage out(rect.size(), QImage::Format_RGB32);
+  out.fill(Qt::black);
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s || rect.isEmpty()) return out;
+  // Qt grabs in device-independent pixels: grab the logical area that covers the physical
+  // rectangle, then cut the physical pixels out of the result.
+  const qreal dpr = s->devicePixelRatio();
+  const int lx = int(std::floor(rect.x() / dpr)), ly = int(std::floor(rect.y() / dpr));
+  const int lr = int(std::ceil((rect.x() + rect.width()) / dpr));
+  const int lb = int(std::ceil((rect.y() + rect.height()) / dpr));
+  const QImage grabbed =
+      s->grabWindow(0, lx, ly, lr - lx, lb - ly).toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal scale = grabbed.width() > 0 ? grabbed.width() / qreal(lr - lx) : dpr;
+  const int ox = int(std::lround(rect.x() - lx * scale));
+  const int oy = int(std::lround(rect.y() - ly * scale));
+  for (int y = 0; y < rect.height(); ++y)
+    for (int x = 0; x < rect.width(); ++x)
+      if (grabbed.valid(ox + x, oy + y)) out.setPixel(x, y, grabbed.pixel(ox + x, oy + y));
+  return out;
+}
+
+QPoint QtScreen::ClientToScreen(const QWidget* window, QPoint client) const {
+  const QPoint logical = window->mapToGlobal(client);
+  const qreal dpr = window->devicePixelRatioF();
+  return QPoint(int(std::lround(logical.x() * dpr)), int(std::lround(logical.y() * dpr)));
+}
+
+bool QtShell::OpenDocument(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+qint64 QtClock::Milliseconds() const { return QDateTime::currentMSecsSinceEpoch(); }
+
+void QtApplication::Terminate() { QCoreApplication::exit(0); }
+
+void InstallFontSubstitutions() {
+  const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+  const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+  const QStringList mono{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+  QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+  QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+  QFont::insertSubstitutions(QStringLiteral("Courier"), mono);
+  QFont::insertSubstitutions(QStringLiteral("Courier New"), mono);
+  QFont::insertSubstitutions(QStringLiteral("RossonSSK"),
+                             {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+}
+
+}  // namespace platform

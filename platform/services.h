@@ -1,0 +1,118 @@
+#pragma once
+// The services the windows reach outside themselves: dialogs, clipboard, screen, shell,
+// clock and the application's end. Each is an interface with the real Qt implementation
+// (installed by the program) and a fake (installed by the tests).
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/canvas.h"
+#include "platform/colour_value.h"
+
+class QWidget;
+
+namespace platform {
+
+enum class MessageButtons { Ok, OkCancel, YesNo };
+enum class MessageResult { Ok, Cancel, Yes, No };
+
+struct OpenRequest {
+  QString title;
+  QString filter;        // "Label|*.a;*.b|Label2|*.c"
+  int filterIndex = 1;   // counted from 1
+  QString initialDir;
+  QString fileName;
+  bool multiSelect = false;
+  bool preview = false;  // the picture-preview form of the dialog
+};
+
+struct SaveRequest {
+  QString title;
+  QString filter;
+  int filterIndex = 1;
+  QString initialDir;
+  QString fileName;
+  QString defaultExt;    // without the dot
+  bool overwritePrompt = false;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // The chosen files, or nothing after Cancel.
+  virtual std::optional<QStringList> Open(QWidget* owner, const OpenRequest& request) = 0;
+  virtual std::optional<QString> Save(QWidget* owner, const SaveRequest& request) = 0;
+  // The chosen colour, or nothing after Cancel. fullOpen shows the custom-colour part.
+  virtual std::optional<TColor> Colour(QWidget* owner, TColor initial, bool fullOpen) = 0;
+  virtual std::optional<Font> FontChoice(QWidget* owner, const Font& initial) = 0;
+  virtual MessageResult Message(QWidget* owner, const QString& text, const QString& caption,
+                                MessageButtons buttons) = 0;
+  virtual void Beep() = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void SetText(const QString& text) = 0;
+  virtual QString Text() const = 0;
+  virtual void SetImage(const QImage& image) = 0;
+  virtual QImage Image() const = 0;
+};
+
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  // The primary screen's size in physical pixels.
+  virtual QSize Size() const = 0;
+  // The screen pixels of a rectangle in physical screen coordinates, exactly that size.
+  virtual QImage Grab(const QRect& rect) const = 0;
+  // A client point of a window in physical screen coordinates.
+  virtual QPoint ClientToScreen(const QWidget* window, QPoint client) const = 0;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Opens a document with its associated program; false when that failed.
+  virtual bool OpenDocument(const QString& path) = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual qint64 Milliseconds() const = 0;
+};
+
+// Ends the event loop (the real program) or records the request (tests).
+class Application {
+ public:
+  virtual ~Application() = default;
+  virtual void Terminate() = 0;
+};
+
+struct Services {
+  Dialogs* dialogs = nullptr;
+  Clipboard* clipboard = nullptr;
+  Screen* screen = nullptr;
+  Shell* shell = nullptr;
+  Clock* clock = nullptr;
+  Application* application = nullptr;
+};
+
+// The installed services; none of them is owned here.
+void InstallServices(const Services& services);
+const Services& CurrentServices();
+
+Dialogs& dialogs();
+Clipboard& clipboard();
+Screen& screen();
+Shell& shell();
+Clock& clock();
+// Asks the application to end; the program exits when control returns to the event loop.
+void Terminate();
+
+}  // namespace platform

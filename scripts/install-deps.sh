@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing the program need.
+# Only missing packages are installed, so a second run costs a few milliseconds.
+# Runs apt-get as root, or through sudo otherwise; needs no terminal (CI has none).
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ make pkg-config
+  qt6-base-dev libgl-dev libx11-dev
+  libjpeg62-turbo-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the virtual X server and the tools that drive and photograph the program
+  xvfb xauth xdotool xclip x11-utils imagemagick
+  # fonts the window texts are mapped to
+  fonts-dejavu-core fonts-liberation2
+)
+
+if ! command -v dpkg-query >/dev/null 2>&1; then
+  echo "Not a Debian system: install the equivalents of these packages yourself:" >&2
+  echo "  ${packages[*]}" >&2
+  exit 0
+fi
+
+# One query for all: a package that is not installed prints nothing or another status.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  awk '$NF == "installed" { print $1 }' || true)
+missing=()
+for p in "${packages[@]}"; do
+  grep -qx -- "$p" <<<"$installed" || missing+=("$p")
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO=(sudo)
+else
+  echo "These packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  exit 1
+fi
+
+apt=("${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}" </dev/null

@@ -1,0 +1,168 @@
+// The canvas keeps the classic drawing conventions that every painted window relies on.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/canvas.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr TColor kBg = 0x102030;
+
+struct Surface {
+  QImage image{40, 30, QImage::Format_RGB32};
+  Canvas canvas{&image};
+  Surface() { image.fill(ToQRgb(kBg)); }
+  TColor At(int x, int y) const { return FromQRgb(image.pixel(x, y)); }
+  int CountNot(TColor c) const {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += At(x, y) != c;
+    return n;
+  }
+};
+
+TEST(Canvas, RectangleLeavesOutRightColumnAndBottomRow) {
+  Surface s;
+  s.canvas.pen.color = kBlack;
+  s.canvas.brush.color = kRed;
+  s.canvas.Rectangle(5, 5, 15, 10);
+  struct Case { int x, y; TColor expected; } cases[] = {
+      {5, 5, kBlack},  {14, 5, kBlack}, {5, 9, kBlack}, {14, 9, kBlack},  // corners of the outline
+      {15, 5, kBg},    {5, 10, kBg},    {15, 10, kBg},                    // right column, bottom row
+      {4, 5, kBg},     {5, 4, kBg},                                       // outside left and top
+      {6, 6, kRed},    {13, 8, kRed},                                     // inside: the brush
+  };
+  for (const auto& c : cases) EXPECT_EQ(s.At(c.x, c.y), c.expected) << c.x << "," << c.y;
+  EXPECT_EQ(s.CountNot(kBg), 10 * 5);
+}
+
+TEST(Canvas, FillRectCoversExactlyItsBoxWithoutOutline) {
+  Surface s;
+  s.canvas.brush.color = kBlue;
+  s.canvas.FillRect(10, 20, 30, 25);  // 20 x 5
+  EXPECT_EQ(s.CountNot(kBg), 20 * 5);
+  EXPECT_EQ(s.At(10, 20), kBlue);
+  EXPECT_EQ(s.At(29, 24), kBlue);
+  EXPECT_EQ(s.At(30, 24), kBg);
+}
+
+TEST(Canvas, LineToLeavesOutItsEndPointWhichBecomesCurrent) {
+  Surface s;
+  s.canvas.pen.color = kWhite;
+  s.canvas.MoveTo(2, 3);
+  s.canvas.LineTo(8, 3);
+  EXPECT_EQ(s.At(2, 3), kWhite);
+  EXPECT_EQ(s.At(7, 3), kWhite);
+  EXPECT_EQ(s.At(8, 3), kBg);
+  EXPECT_EQ(s.canvas.PenPos(), QPoint(8, 3));
+  s.canvas.LineTo(8, 9);  // continues from the end point: (8,3) is now drawn
+  EXPECT_EQ(s.At(8, 3), kWhite);
+  EXPECT_EQ(s.At(8, 9), kBg);
+  EXPECT_EQ(s.CountNot(kBg), 6 + 6);
+}
+
+TEST(Canvas, ClosedPolylineTouchesEachCornerOnce) {
+  Surface s;
+  s.canvas.pen.color = kWhite;
+  s.canvas.Polyline({{10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}});
+  EXPECT_EQ(s.CountNot(kBg), 40);
+  EXPECT_EQ(s.At(20, 20), kWhite);
+  EXPECT_EQ(s.At(21, 10), kBg);
+}
+
+// A marker or frame drawn with an inverting or exclusive-or pen is erased by drawing it
+// again, pixel for pixel, whatever the shape and width.
+TEST(Canvas, InvertingAndXorPensDrawnTwiceRestoreEveryPixel) {
+  for (PenMode mode : {PenMode::Invert, PenMode::Xor}) {
+    for (int width : {1, 2, 3}) {
+      Surface s;
+      // A busy background, so that any pixel touched an odd number of times shows.
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) s.image.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) & 255));
+      const QImage before = s.image.copy();
+      s.canvas.pen = Pen{0x00FF7F, width, mode, PenStyle::Solid};
+      s.canvas.brush.style = BrushStyle::Clear;
+      auto drawAll = [&] {
+        s.canvas.MoveTo(3, 3);
+        s.canvas.LineTo(30, 17);
+        s.canvas.LineTo(5, 25);
+        s.canvas.Rectangle(8, 8, 20, 14);
+        s.canvas.Polyline({{1, 1}, {38, 1}, {38, 28}, {1, 28}, {1, 1}});
+      };
+      drawAll();
+      EXPECT_NE(s.image, before) << int(mode) << " width " << width;
+      drawAll();
+      EXPECT_EQ(s.image, before) << int(mode) << " width " << width;
+    }
+  }
+}
+
+TEST(Canvas, InsideFrameWidePenStaysInsideTheShapesBox) {
+  for (int width : {2, 3, 5}) {
+    Surface s;
+    s.canvas.pen = Pen{kWhite, width, PenMode::Copy, PenStyle::InsideFrame};
+    s.canvas.brush.style = BrushStyle::Clear;
+    s.canvas.Rectangle(10, 8, 30, 22);
+    s.canvas.Ellipse(10, 8, 30, 22);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (x < 10 || x >= 30 || y < 8 || y >= 22) EXPECT_EQ(s.At(x, y), kBg) << x << "," << y;
+    // The stroke is as wide as the pen along the box's edges.
+    for (int i = 0; i < width; ++i) EXPECT_EQ(s.At(10 + i, 15), kWhite) << width;
+    EXPECT_EQ(s.At(10 + width, 15), kBg) << width;
+  }
+}
+
+TEST(Canvas, SolidPenOfWidthTwoStraddlesTheOutline) {
+  Surface s;
+  s.canvas.pen = Pen{kWhite, 2, PenMode::Copy, PenStyle::Solid};
+  s.canvas.brush.color = kBlack;
+  s.canvas.Rectangle(10, 10, 20, 20);
+  EXPECT_EQ(s.At(9, 15), kWhite);
+  EXPECT_EQ(s.At(10, 15), kWhite);
+  EXPECT_EQ(s.At(11, 15), kBlack);
+  EXPECT_EQ(s.At(8, 15), kBg);
+}
+
+TEST(Canvas, TextOnClearBrushKeepsTheBackgroundAndSolidBrushFillsBehindIt) {
+  Surface clear, solid;
+  for (Surface* s : {&clear, &solid}) {
+    s->canvas.font.name = QStringLiteral("MS Sans Serif");
+    s->canvas.font.color = kRed;
+    s->canvas.brush = Brush{kWhite, s == &clear ? BrushStyle::Clear : BrushStyle::Solid};
+    s->canvas.TextOut(2, 2, QStringLiteral("Il"));
+  }
+  const int w = solid.canvas.TextWidth(QStringLiteral("Il"));
+  const int h = solid.canvas.TextHeight(QStringLiteral("Il"));
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+  int redClear = 0, whiteSolid = 0, whiteClear = 0;
+  for (int y = 2; y < 2 + h; ++y)
+    for (int x = 2; x < 2 + w; ++x) {
+      redClear += clear.At(x, y) == kRed;
+      whiteClear += clear.At(x, y) == kWhite;
+      whiteSolid += solid.At(x, y) == kWhite;
+      EXPECT_TRUE(clear.At(x, y) == kRed || clear.At(x, y) == kBg);  // no antialiasing
+    }
+  EXPECT_GT(redClear, 0);
+  EXPECT_EQ(whiteClear, 0);
+  EXPECT_GT(whiteSolid, w * h / 2);
+  EXPECT_EQ(solid.At(2 + w, 2), kBg);  // the background box ends with the text
+}
+
+TEST(Canvas, PixelsOutsideTheSurfaceAreIgnored) {
+  Surface s;
+  s.canvas.SetPixel(-1, 0, kWhite);
+  s.canvas.SetPixel(40, 29, kWhite);
+  s.canvas.pen.color = kWhite;
+  s.canvas.MoveTo(-10, -10);
+  s.canvas.LineTo(100, 100);
+  EXPECT_EQ(s.canvas.Pixel(-1, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(s.At(0, 0), kWhite);
+  EXPECT_EQ(s.At(29, 29), kWhite);
+}
+
+}  // namespace
