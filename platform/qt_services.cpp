@@ -169,6 +169,10 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions(QStringLiteral("Courier New"), mono);
   QFont::insertSubstitutions(QStringLiteral("RossonSSK"),
                              {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+  // Every window's controls use the classic window font, 8 points at 96 dots per inch.
+  QFont windowFont(QStringLiteral("MS Sans Serif"));
+  windowFont.setPixelSize(11);
+  QApplication::setFont(windowFont);
 }
 
 }  // namespace platform

@@ -49,7 +49,8 @@ class QtApplication : public Application {
 // form.
 QString ToQtFilter(const QString& filter);
 
-// Maps the classic face names to installed fonts of the same or close metrics.
+// Maps the classic face names to installed fonts of the same or close metrics, and makes
+// the classic window font the default of every control.
 void InstallFontSubstitutions();
 
 }  // namespace platform
