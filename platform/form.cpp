@@ -93,6 +93,9 @@ void Form::paintEvent(QPaintEvent*) {
 void Form::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   WatchExposure();
+  // The window system exposes a window when it maps it; the repaint asked for here
+  // stands for that first exposure.
+  exposedSinceShow_ = false;
   Invalidate();
 }
 
@@ -104,8 +107,11 @@ void Form::WatchExposure() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed())
-    Invalidate();
+  if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    if (exposedSinceShow_)
+      Invalidate();
+    exposedSinceShow_ = true;
+  }
   return QWidget::eventFilter(watched, e);
 }
 

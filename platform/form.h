@@ -80,6 +80,7 @@ class Form : public QWidget {
   bool repaintPosted_ = false;
   bool closeEndsProgram_ = true;
   bool watchingExposure_ = false;
+  bool exposedSinceShow_ = false;
 };
 
 MouseButton ToMouseButton(Qt::MouseButton b);

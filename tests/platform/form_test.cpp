@@ -1,0 +1,112 @@
+// The window base: when it repaints, what a repaint erases, and how the mouse reaches it.
+#include <QTest>
+
+#include "platform/form.h"
+#include "tests/support/window_fixture.h"
+
+using namespace platform;
+
+namespace {
+
+class ProbeForm : public Form {
+ public:
+  ProbeForm() : Form(QStringLiteral("Probe"), 108, 127) {}
+  void FormPaint() override {
+    ++paints;
+    seenFlag = flag;
+    canvas().brush.color = kBlue;
+    canvas().FillRect(0, 0, 10, 10);
+  }
+  void FormMouseDown(MouseButton b, int x, int y) override { log << QString("down %1 %2,%3").arg(int(b)).arg(x).arg(y); }
+  void FormMouseMove(int x, int y) override { log << QString("move %1,%2").arg(x).arg(y); }
+  void FormMouseUp(MouseButton b, int x, int y) override { log << QString("up %1 %2,%3").arg(int(b)).arg(x).arg(y); }
+
+  int paints = 0;
+  bool flag = false;
+  bool seenFlag = false;
+  QStringList log;
+};
+
+class FormTest : public ServicesTest {};
+
+TEST_F(FormTest, ClientAreaIsTheOuterSizeLessTheFrame) {
+  ProbeForm f;
+  EXPECT_EQ(f.ClientWidth(), 100);
+  EXPECT_EQ(f.ClientHeight(), 100);
+  EXPECT_EQ(f.Color(), kWindowColour);
+}
+
+// A window that shows another and then sets state (as a colour request does) must have
+// that state seen by the other window's paint.
+TEST_F(FormTest, ShowingPaintsAfterTheCurrentHandlerHasFinished) {
+  ProbeForm f;
+  f.show();
+  f.flag = true;
+  EXPECT_EQ(f.paints, 0);
+  Pump();
+  EXPECT_EQ(f.paints, 1);
+  EXPECT_TRUE(f.seenFlag);
+  Pump();
+  EXPECT_EQ(f.paints, 1);  // nothing repaints without a cause
+}
+
+TEST_F(FormTest, RepaintErasesWhatHandlersDrewAndRunsThePaintAgain) {
+  ProbeForm f;
+  f.show();
+  Pump();
+  f.canvas().brush.color = kRed;
+  f.canvas().FillRect(50, 50, 60, 60);  // drawn by a handler: lasts until the next repaint
+  EXPECT_EQ(f.canvas().Pixel(55, 55), kRed);
+  EXPECT_EQ(f.canvas().Pixel(5, 5), kBlue);
+  f.Refresh();
+  EXPECT_EQ(f.paints, 2);
+  EXPECT_EQ(f.canvas().Pixel(55, 55), kWindowColour);
+  EXPECT_EQ(f.canvas().Pixel(5, 5), kBlue);
+  f.hide();
+  f.show();
+  Pump();
+  EXPECT_EQ(f.paints, 3);  // shown again: repainted
+}
+
+TEST_F(FormTest, SwitchToShowsTheTargetAndHidesTheCurrentWindow) {
+  ProbeForm a, b;
+  a.show();
+  Pump();
+  a.SwitchTo(&b);
+  Pump();
+  EXPECT_FALSE(a.isVisible());
+  EXPECT_TRUE(b.isVisible());
+  EXPECT_EQ(b.paints, 1);
+}
+
+TEST_F(FormTest, MouseEventsReachTheFormInClientPixelsWithTheirButton) {
+  ProbeForm f;
+  f.show();
+  Pump();
+  QTest::mousePress(&f, Qt::RightButton, {}, QPoint(20, 30));
+  QTest::mouseMove(&f, QPoint(25, 35));
+  QTest::mouseRelease(&f, Qt::RightButton, {}, QPoint(25, 35));
+  QTest::mouseClick(&f, Qt::MiddleButton, {}, QPoint(1, 2));
+  QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(3, 4));
+  const QStringList expected{"down 1 20,30", "move 25,35", "up 1 25,35", "down 2 1,2",
+                             "up 2 1,2",     "down 0 3,4", "up 0 3,4"};
+  QStringList presses;
+  for (const QString& e : f.log)
+    if (!e.startsWith("move") || e == "move 25,35") presses << e;
+  EXPECT_EQ(presses, expected);
+}
+
+TEST_F(FormTest, CloseBoxEndsTheProgramUnlessTheWindowHasNone) {
+  ProbeForm f;
+  f.show();
+  f.close();
+  EXPECT_EQ(application.terminations, 1);
+  ProbeForm g;
+  g.SetCloseEndsProgram(false);
+  g.show();
+  g.close();
+  EXPECT_EQ(application.terminations, 1);
+  EXPECT_TRUE(g.isVisible());
+}
+
+}  // namespace
