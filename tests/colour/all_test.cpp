@@ -264,11 +264,12 @@ TEST_F(AllTest, EnterMovesAlongTheRingsAndCommitsOnTheWay) {
       {fo2all->ed2BackBlueHex, fo2all->ed2ForeRedHex},
       {fo2all->ed2ForeHexValue, fo2all->ed2BackHexValue},
       {fo2all->ed2BackHexValue, fo2all->ed2ForeHexValue}};
-  for (auto [from, to] : ring) {
+  for (size_t i = 0; i < std::size(ring); ++i) {
+    auto [from, to] = ring[i];
     Focus(from);
     PressKey(from, Qt::Key_Return);
-    EXPECT_TRUE(to->hasFocus()) << from->objectName().toStdString();
-    EXPECT_EQ(from->text().contains(QChar(13)), false);
+    EXPECT_TRUE(to->hasFocus()) << "step " << i;
+    EXPECT_FALSE(from->text().contains(QChar(13))) << "step " << i;
   }
   EXPECT_EQ(dialogs.beeps, 0);
 }
