@@ -23,6 +23,12 @@ QStringList ColourNames() {
   return names;
 }
 
+// Shows a text from its start, as a long name would otherwise scroll to its end.
+void ShowFromStart(Edit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
 QString HexOf(int entry) { return QString::fromLatin1(HtmlColourHex[entry]); }
 
 TColor ValueOf(const QString& colourText) {
@@ -51,13 +57,13 @@ SidePanel MakeSidePanel(QWidget* parent, int y, const QString& caption, bool nam
                         const QString& hexHint, const QString& nameHint) {
   SidePanel s;
   s.panel = MakePanel(parent, 155, y, 145, 80);
-  MakeLabel(s.panel, caption, 6, 3);
-  MakeLabel(s.panel, QStringLiteral("Hex. value"), 6, 25);
-  s.hex = MakeEdit(s.panel, 66, 21, 50, 21, true);
-  s.hexCopy = MakeCopyButton(s.panel, 118, 20, hexHint, 23);
-  MakeLabel(s.panel, QStringLiteral("Colour name"), 6, 43);
-  s.name = MakeEdit(s.panel, 6, 56, 110, 21, nameReadOnly);
-  s.nameCopy = MakeCopyButton(s.panel, 118, 55, nameHint, 23);
+  MakeLabel(s.panel, caption, 5, 3);
+  MakeLabel(s.panel, QStringLiteral("Hex. value"), 4, 23);
+  s.hex = MakeEdit(s.panel, 69, 19, 52, 21, true);
+  s.hexCopy = MakeCopyButton(s.panel, 122, 19, hexHint, 21);
+  MakeLabel(s.panel, QStringLiteral("Colour name"), 5, 41);
+  s.name = MakeEdit(s.panel, 5, 56, 115, 21, nameReadOnly);
+  s.nameCopy = MakeCopyButton(s.panel, 122, 56, nameHint, 21);
   return s;
 }
 
@@ -86,20 +92,23 @@ Tfo3Names::Tfo3Names() : Form(QStringLiteral("HTML colour names"), 624, 452) {
   bb3BackNameCopy = back.nameCopy;
 
   la3colour = MakeLabel(this, QStringLiteral("HTML colour name"), 33, 83);
-  Label1 = MakeLabel(this, QStringLiteral("Left click colour patch for foreground, right click background"), 16, 176);
+  // Wrapped so that it stays clear of the patches beside it.
+  Label1 = MakeWrappedLabel(
+      this, QStringLiteral("Left click colour patch for foreground, right click background"), 16,
+      173, 280, 27);
   la3information = MakeWrappedLabel(
       this,
       QStringLiteral("These 140 colour names are recognized by Netscape Navigator  and  MS "
                      "Internet Explorer versions 3.0 and higher. They may be used instead of "
                      "the RGB values for HTML colour codes. Only those enclosed in red are  "
                      "named in the HTML specifications."),
-      24, 358, 256, 65);
+      20, 337, 285, 87);
 
-  bu3ToColours = MakeButton(this, QStringLiteral("24 bit colours"), 20, 312, 90, 25,
+  bu3ToColours = MakeButton(this, QStringLiteral("24 bit colours"), 20, 306, 90, 25,
                             QStringLiteral("To 24 bit colour selection screen"));
-  bu3Netscape = MakeButton(this, QStringLiteral("Browsers"), 115, 312, 75, 25,
+  bu3Netscape = MakeButton(this, QStringLiteral("Browsers"), 118, 306, 75, 25,
                            QStringLiteral("Browsers colour palettes"));
-  bu3Picker = MakeButton(this, QStringLiteral("Screen"), 195, 312, 75, 25,
+  bu3Picker = MakeButton(this, QStringLiteral("Screen"), 201, 306, 75, 25,
                          QStringLiteral("Select colour directly from screen"));
   bb3MainMenu = MakeButton(this, QStringLiteral("Menu"), 240, 236, 60, 25,
                            QStringLiteral("Return to main menu"));
@@ -139,10 +148,10 @@ void Tfo3Names::FormCreate() {
 }
 
 void Tfo3Names::FormPaint() {
-  ed3ForeHex->setText(NamesForeHex);
-  ed3ForeName->setText(NamesForeName);
-  ed3BackHex->setText(NamesBackHex);
-  ed3BackName->setText(NamesBackName);
+  ShowFromStart(ed3ForeHex, NamesForeHex);
+  ShowFromStart(ed3ForeName, NamesForeName);
+  ShowFromStart(ed3BackHex, NamesBackHex);
+  ShowFromStart(ed3BackName, NamesBackName);
   DrawNamesSample();
 
   Canvas& c = canvas();
@@ -187,17 +196,17 @@ void Tfo3Names::DrawPatchMarkers(bool visible) {
 
 void Tfo3Names::TakeForeground(int entry) {
   NamesForeHex = HexOf(entry);
-  ed3ForeHex->setText(NamesForeHex);
+  ShowFromStart(ed3ForeHex, NamesForeHex);
   NamesForeName = li3names->item(entry - 1)->text();
-  ed3ForeName->setText(NamesForeName);
+  ShowFromStart(ed3ForeName, NamesForeName);
   NamesForeIndex = entry - 1;
 }
 
 void Tfo3Names::TakeBackground(int entry) {
   NamesBackHex = HexOf(entry);
-  ed3BackHex->setText(NamesBackHex);
+  ShowFromStart(ed3BackHex, NamesBackHex);
   NamesBackName = li3Back->item(entry - 1)->text();
-  ed3BackName->setText(NamesBackName);
+  ShowFromStart(ed3BackName, NamesBackName);
   NamesBackIndex = entry - 1;
 }
 

@@ -45,30 +45,37 @@ Tfo5Netscape::Tfo5Netscape() : Form(QStringLiteral("Browsers colour palettes"), 
   la5PCandMac = MakeLabel(this, QStringLiteral("PC and Macintosh"), 364, 5);
   la5Mac = MakeLabel(this, QStringLiteral("Macintosh"), 555, 5);
 
-  pa5Fore = MakePanel(this, 10, 20, 135, 81);
-  MakeLabel(pa5Fore, QStringLiteral("Foreground - left click"), 6, 6);
-  MakeLabel(pa5Fore, QStringLiteral("Hex. value"), 6, 30);
-  ed5Fore = MakeEdit(pa5Fore, 6, 48, 70, 21, true);
-  bb5ForeCopy = MakeCopyButton(pa5Fore, 84, 46, QStringLiteral("Copy foreground value to clipboard"));
+  // The panels are a little wider than the captions need in the classic font.
+  pa5Fore = MakePanel(this, 4, 20, 140, 81);
+  MakeLabel(pa5Fore, QStringLiteral("Foreground - left click"), 4, 6);
+  MakeLabel(pa5Fore, QStringLiteral("Hex. value"), 4, 30);
+  ed5Fore = MakeEdit(pa5Fore, 4, 48, 70, 21, true);
+  bb5ForeCopy = MakeCopyButton(pa5Fore, 82, 46, QStringLiteral("Copy foreground value to clipboard"));
 
-  pa5Back = MakePanel(this, 155, 20, 130, 81);
-  MakeLabel(pa5Back, QStringLiteral("Background - right click"), 6, 6);
-  MakeLabel(pa5Back, QStringLiteral("Hex. value"), 6, 30);
-  ed5Back = MakeEdit(pa5Back, 6, 48, 70, 21, true);
-  BitBtn1 = MakeCopyButton(pa5Back, 84, 46, QStringLiteral("Copy background value to clipboard"));
+  pa5Back = MakePanel(this, 149, 20, 149, 81);
+  MakeLabel(pa5Back, QStringLiteral("Background - right click"), 3, 6);
+  MakeLabel(pa5Back, QStringLiteral("Hex. value"), 4, 30);
+  ed5Back = MakeEdit(pa5Back, 4, 48, 70, 21, true);
+  BitBtn1 = MakeCopyButton(pa5Back, 82, 46, QStringLiteral("Copy background value to clipboard"));
 
   la5Text1 = MakeWrappedLabel(
       this,
       QStringLiteral("Browsers use the Netscape Navigator standard and display the 216 colours "
                      "in the left panel without dithering on both PCs and Macs when configured "
                      "for 256 colours."),
-      16, 287, 270, 40);
+      12, 281, 284, 50);
   la5Text2 = MakeWrappedLabel(
       this,
       QStringLiteral("However, colours in the right panel will only display undithered on Macs "
                      "and X-windows displays, as the 256 colour SVGA colour map on a PC reserves "
                      "some colours for the system itself."),
-      15, 330, 271, 55);
+      12, 333, 284, 58);
+  // The notes are long for the space under the sample; a point smaller keeps them whole.
+  for (QLabel* note : {la5Text1, la5Text2}) {
+    QFont f = note->font();
+    f.setPointSizeF(f.pointSizeF() - 1);
+    note->setFont(f);
+  }
 
   bu5All = MakeButton(this, QStringLiteral("24 bit Colours"), 15, 392, 90, 25,
                       QStringLiteral("To 24 bit colours selection screen"));
