@@ -259,6 +259,10 @@ TEST_F(NamesWindowTest, NavigationButtonsSwitchWindowsAndLeaveSharedStateAlone) 
   }
   Click(w->bu3Quit);
   EXPECT_EQ(application.terminations, 1);
+  w->show();
+  Pump();
+  w->close();  // the close box ends the program too
+  EXPECT_EQ(application.terminations, 2);
 }
 
 TEST_F(NamesWindowTest, ComingBackShowsTheWindowsOwnLastChoice) {

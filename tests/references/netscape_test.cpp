@@ -139,4 +139,8 @@ TEST_F(BrowsersWindowTest, NavigationButtonsSwitchWindowsAndComingBackKeepsTheCh
   }
   Click(w->Button1);
   EXPECT_EQ(application.terminations, 1);
+  w->show();
+  Pump();
+  w->close();  // the close box ends the program too
+  EXPECT_EQ(application.terminations, 2);
 }
