@@ -1,0 +1,36 @@
+#include "references/choice_list.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+ChoiceList::ChoiceList(QWidget* parent, int x, int y, int w, int h, const QStringList& items,
+                       int itemHeight)
+    : QListWidget(parent) {
+  setGeometry(x, y, w, h);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  for (const QString& text : items) {
+    auto* item = new QListWidgetItem(text, this);
+    item->setSizeHint(QSize(0, itemHeight));
+  }
+}
+
+int ChoiceList::SelectedIndex() const {
+  const QList<QListWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void ChoiceList::SelectIndex(int index) {
+  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+  if (QListWidgetItem* it = item(index)) scrollToItem(it);
+}
+
+void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
+  QListWidget::mouseReleaseEvent(event);
+  if (OnMouseUp) OnMouseUp(platform::ToMouseButton(event->button()));
+}
+
+void ChoiceList::keyReleaseEvent(QKeyEvent* event) {
+  QListWidget::keyReleaseEvent(event);
+  if (OnKeyUp) OnKeyUp(event->key());
+}

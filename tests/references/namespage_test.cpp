@@ -1,0 +1,283 @@
+#include "references/Namespage.h"
+
+#include <QTest>
+
+#include "app/Startform.h"
+#include "colour/All.h"
+#include "colour/colour_text.h"
+#include "colour/shared_colour_state.h"
+#include "references/Netscape.h"
+#include "references/Picker.h"
+#include "references/html_colours.h"
+#include "tests/support/window_fixture.h"
+
+using platform::TColor;
+
+namespace {
+
+// What the user sees of one side: colour text, name and the selected list item.
+struct Side {
+  QString hex, name;
+  int selected;
+  bool operator==(const Side&) const = default;
+};
+void PrintTo(const Side& s, std::ostream* os) {
+  *os << s.hex.toStdString() << " " << s.name.toStdString() << " item " << s.selected;
+}
+
+class NamesWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    w = fo3Names;
+    w->show();
+    Pump();
+  }
+
+  Side Fore() const { return {w->ed3ForeHex->text(), w->ed3ForeName->text(), w->li3names->SelectedIndex()}; }
+  Side Back() const { return {w->ed3BackHex->text(), w->ed3BackName->text(), w->li3Back->SelectedIndex()}; }
+
+  void ClickAt(Qt::MouseButton button, int x, int y) {
+    QTest::mouseClick(w, button, Qt::NoModifier, QPoint(x, y));
+    Pump();
+  }
+  void ClickItem(ChoiceList* list, int index) {
+    list->scrollToItem(list->item(index));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(index)).center());
+    Pump();
+  }
+  // The colour of a patch's marker frame (its top edge, two pixels above the patch).
+  TColor MarkerAt(int patch) {
+    const QPoint at = PatchTopLeft(patch);
+    return PixelAt(w, at.x() + 10, at.y() - 2);
+  }
+  TColor SampleFore() { return PixelAt(w, 150, 250); }
+  TColor SampleBack() { return PixelAt(w, 80, 210); }
+
+  Tfo3Names* w = nullptr;
+};
+
+Side MakeSide(int entry) {
+  return {HtmlColourHex[entry], HtmlColourName[entry], entry - 1};
+}
+
+TColor ValueOfEntry(int entry) { return ColourTextToValue(HtmlColourHex[entry]); }
+
+constexpr int kBlack = 8, kWhite = 137, kNavy = 96, kMidnightBlue = 91, kAqua = 3, kCyan = 21,
+              kAliceBlue = 1;
+
+}  // namespace
+
+TEST_F(NamesWindowTest, StartsWithBlackOnWhiteAndPaintsPatchesFramesAndMarkers) {
+  EXPECT_EQ(Fore(), MakeSide(kBlack));
+  EXPECT_EQ(Back(), MakeSide(kWhite));
+  EXPECT_EQ(w->ed3ForeHex->text(), "000000");
+  EXPECT_EQ(w->ed3BackName->text(), "white");
+  EXPECT_EQ(w->focusWidget(), w->li3names);
+
+  EXPECT_EQ(SampleFore(), platform::kBlack);
+  EXPECT_EQ(SampleBack(), platform::kWhite);
+  EXPECT_EQ(PixelAt(w, 70, 200), platform::kWhite);  // the sample's outline
+
+  EXPECT_EQ(MarkerAt(1), platform::kWhite);    // foreground marker on black's patch
+  EXPECT_EQ(MarkerAt(128), platform::kBlack);  // background marker on white's patch
+  EXPECT_EQ(MarkerAt(2), platform::kWindowColour);
+
+  for (int p = 1; p <= kHtmlColourCount; ++p) {
+    const QPoint at = PatchTopLeft(p);
+    ASSERT_EQ(PixelAt(w, at.x() + 10, at.y() + 10), ValueOfEntry(PatchOrder[p])) << p;
+    ASSERT_EQ(PixelAt(w, at.x(), at.y()), platform::kBlack) << p;  // outline
+    const TColor frame = PixelAt(w, at.x() + 23, at.y() + 10);
+    ASSERT_EQ(frame, IsSpecNamedPatch(p) ? platform::kRed : platform::kWindowColour) << p;
+  }
+}
+
+TEST_F(NamesWindowTest, ClickingPatchesSetsOneSideAndLeavesTheOther) {
+  struct Case {
+    Qt::MouseButton button;
+    int x, y;
+    std::optional<int> foreEntry, backEntry;  // none: that side stays black / white
+    int forePatch, backPatch;
+  };
+  const Case cases[] = {
+      {Qt::LeftButton, 315, 15, kBlack, {}, 1, 128},
+      {Qt::LeftButton, 335, 15, kBlack, {}, 1, 128},           // offset 20 still hits
+      {Qt::LeftButton, 345, 15, kMidnightBlue, {}, 2, 128},
+      {Qt::RightButton, 375, 15, {}, kNavy, 1, 3},
+      {Qt::MiddleButton, 375, 35, {}, kNavy, 1, 3},
+      {Qt::LeftButton, 336, 15, {}, {}, 1, 128},               // gap: nothing changes
+      {Qt::RightButton, 615, 15, {}, {}, 1, 128},              // right of the grid
+      {Qt::LeftButton, 400, 421, {}, {}, 1, 128},              // below the grid
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " button " << int(c.button));
+    w->FormCreate();
+    w->Refresh();
+    ClickAt(c.button, c.x, c.y);
+    const int fore = c.foreEntry.value_or(kBlack), back = c.backEntry.value_or(kWhite);
+    EXPECT_EQ(Fore(), MakeSide(fore));
+    EXPECT_EQ(Back(), MakeSide(back));
+    EXPECT_EQ(w->NamesForeHex, HtmlColourHex[fore]);
+    EXPECT_EQ(w->NamesBackName, HtmlColourName[back]);
+    EXPECT_EQ(w->ForePatch, c.forePatch);
+    EXPECT_EQ(w->BackPatch, c.backPatch);
+    EXPECT_EQ(SampleFore(), ValueOfEntry(fore));
+    EXPECT_EQ(SampleBack(), ValueOfEntry(back));
+    EXPECT_EQ(MarkerAt(c.forePatch), platform::kWhite);
+    EXPECT_EQ(MarkerAt(c.backPatch), platform::kBlack);
+    if (c.forePatch != 1 && c.backPatch != 1) {
+      EXPECT_EQ(MarkerAt(1), platform::kWindowColour);
+    }
+    EXPECT_EQ(SharedForeHex, "FFFFFF");  // the shared colours are never touched here
+    EXPECT_FALSE(ForeChanged);
+  }
+}
+
+TEST_F(NamesWindowTest, MarkerMovesAndOldMarkerIsErasedWithoutHarmingTheRedFrame) {
+  ClickAt(Qt::LeftButton, 345, 15);   // midnightblue, patch 2
+  ClickAt(Qt::LeftButton, 375, 15);   // navy, patch 3, a red-framed one
+  ClickAt(Qt::LeftButton, 345, 15);   // back to patch 2
+  EXPECT_EQ(MarkerAt(1), platform::kWindowColour);
+  EXPECT_EQ(MarkerAt(3), platform::kWindowColour);
+  EXPECT_EQ(MarkerAt(2), platform::kWhite);
+  const QPoint navy = PatchTopLeft(3);
+  for (const QPoint& q : {QPoint(navy.x() - 4, navy.y() + 10), QPoint(navy.x() + 23, navy.y() + 10),
+                          QPoint(navy.x() + 10, navy.y() - 4), QPoint(navy.x() + 10, navy.y() + 23)})
+    EXPECT_EQ(PixelAt(w, q.x(), q.y()), platform::kRed) << q.x() << "," << q.y();
+  EXPECT_EQ(PixelAt(w, navy.x(), navy.y()), platform::kBlack);
+}
+
+TEST_F(NamesWindowTest, SameEntryOnBothSidesShowsTheBackgroundMarker) {
+  ClickAt(Qt::LeftButton, 375, 15);
+  ClickAt(Qt::RightButton, 375, 15);
+  EXPECT_EQ(MarkerAt(3), platform::kBlack);
+}
+
+TEST_F(NamesWindowTest, ChoosingByListTakesTheColourOnMouseRelease) {
+  ChoiceList* list = w->li3names;
+  list->scrollToItem(list->item(kCyan - 1));
+  const QPoint at = list->visualItemRect(list->item(kCyan - 1)).center();
+  QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  Pump();
+  EXPECT_EQ(list->SelectedIndex(), kCyan - 1);
+  EXPECT_EQ(w->ed3ForeName->text(), "black");  // not taken before the release
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  Pump();
+  EXPECT_EQ(Fore(), MakeSide(kCyan));
+  EXPECT_EQ(Back(), MakeSide(kWhite));
+  EXPECT_EQ(w->ForePatch, 21);  // row 2, column 0
+  EXPECT_EQ(MarkerAt(21), platform::kWhite);
+  EXPECT_EQ(MarkerAt(1), platform::kWindowColour);
+  EXPECT_EQ(SampleFore(), ValueOfEntry(kCyan));
+
+  ClickItem(list, kAqua - 1);
+  EXPECT_EQ(Fore(), MakeSide(kAqua));
+  EXPECT_EQ(w->ed3ForeHex->text(), "00FFFF");
+  EXPECT_EQ(w->ForePatch, 20);  // row 1, column 9
+  EXPECT_EQ(MarkerAt(20), platform::kWhite);
+  EXPECT_EQ(MarkerAt(21), platform::kWindowColour);
+}
+
+TEST_F(NamesWindowTest, ChoosingByListTakesTheColourOnKeyRelease) {
+  ChoiceList* list = w->li3Back;
+  Focus(list);
+  QTest::keyPress(list, Qt::Key_Down);
+  Pump();
+  EXPECT_EQ(list->SelectedIndex(), kWhite);        // the list has moved on to whitesmoke
+  EXPECT_EQ(Back(), (Side{"FFFFFF", "white", kWhite}));
+  QTest::keyRelease(list, Qt::Key_Down);
+  Pump();
+  EXPECT_EQ(Back(), MakeSide(kWhite + 1));
+  EXPECT_EQ(SampleBack(), ValueOfEntry(kWhite + 1));
+  EXPECT_EQ(Fore(), MakeSide(kBlack));
+
+  QTest::keyClick(list, Qt::Key_Home);
+  Pump();
+  EXPECT_EQ(Back(), MakeSide(kAliceBlue));
+  EXPECT_EQ(w->BackPatch, PatchOfColour(kAliceBlue));
+  EXPECT_EQ(MarkerAt(PatchOfColour(kAliceBlue)), platform::kBlack);
+}
+
+TEST_F(NamesWindowTest, ListEventWithoutSelectionChangesNothing) {
+  w->li3names->clearSelection();
+  w->li3namesMouseUp();
+  w->li3namesKeyUp();
+  EXPECT_EQ(w->NamesForeHex, "000000");
+  EXPECT_EQ(w->NamesForeIndex, kBlack - 1);
+  EXPECT_EQ(MarkerAt(1), platform::kWhite);
+}
+
+TEST_F(NamesWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
+  ClickAt(Qt::LeftButton, 525, 276);   // aliceblue: row 9, column 7
+  ClickAt(Qt::RightButton, 345, 15);   // midnightblue
+  const std::pair<QAbstractButton*, QString> cases[] = {
+      {w->bb3ForeHexCopy, "F0F8FF"},
+      {w->bb3ForeNameCopy, "aliceblue"},
+      {w->bb3BackHexCopy, "191970"},
+      {w->bb3BackNameCopy, "midnightblue"},
+  };
+  for (const auto& [button, text] : cases) {
+    clipboard.text.clear();
+    Click(button);
+    EXPECT_EQ(clipboard.text, text);
+  }
+}
+
+TEST_F(NamesWindowTest, HandOverWritesThePairRaisesBothFlagsAndShowsTheColourWindow) {
+  ClickAt(Qt::LeftButton, 345, 15);   // midnightblue
+  ClickAt(Qt::RightButton, 525, 276); // aliceblue
+  SharedForeHex = "123456";
+  Click(w->bu3ToColours);
+  EXPECT_EQ(SharedForeHex, "191970");
+  EXPECT_EQ(SharedBackHex, "F0F8FF");
+  EXPECT_TRUE(ForeChanged);
+  EXPECT_TRUE(BackChanged);
+  EXPECT_TRUE(fo2all->isVisible());
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(NamesWindowTest, NavigationButtonsSwitchWindowsAndLeaveSharedStateAlone) {
+  const std::pair<QAbstractButton*, QWidget*> cases[] = {
+      {w->bu3Netscape, fo5Netscape},
+      {w->bu3Picker, fo6Picker},
+      {w->bb3MainMenu, fo1Start},
+  };
+  for (const auto& [button, target] : cases) {
+    w->show();
+    Pump();
+    for (QWidget* other : {static_cast<QWidget*>(fo5Netscape), static_cast<QWidget*>(fo6Picker),
+                           static_cast<QWidget*>(fo1Start)})
+      other->hide();
+    const QString fore = SharedForeHex, back = SharedBackHex;
+    Click(button);
+    EXPECT_TRUE(target->isVisible());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(SharedForeHex, fore);
+    EXPECT_EQ(SharedBackHex, back);
+    EXPECT_FALSE(ForeChanged || BackChanged);
+  }
+  Click(w->bu3Quit);
+  EXPECT_EQ(application.terminations, 1);
+  w->show();
+  Pump();
+  w->close();  // the close box ends the program too
+  EXPECT_EQ(application.terminations, 2);
+}
+
+TEST_F(NamesWindowTest, ComingBackShowsTheWindowsOwnLastChoice) {
+  ClickAt(Qt::LeftButton, 345, 15);    // midnightblue
+  ClickAt(Qt::RightButton, 375, 15);   // navy
+  Click(w->bb3MainMenu);
+  SharedForeHex = "FF0000";
+  ForeChanged = true;
+  w->ed3ForeHex->setText("");
+  w->li3names->SelectIndex(0);
+  w->show();
+  Pump();
+  EXPECT_EQ(Fore(), MakeSide(kMidnightBlue));
+  EXPECT_EQ(Back(), MakeSide(kNavy));
+  EXPECT_EQ(MarkerAt(2), platform::kWhite);
+  EXPECT_EQ(MarkerAt(3), platform::kBlack);
+  EXPECT_EQ(SampleFore(), ValueOfEntry(kMidnightBlue));
+}
