@@ -70,12 +70,6 @@ Tfo5Netscape::Tfo5Netscape() : Form(QStringLiteral("Browsers colour palettes"), 
                      "and X-windows displays, as the 256 colour SVGA colour map on a PC reserves "
                      "some colours for the system itself."),
       12, 333, 284, 58);
-  // The notes are long for the space under the sample; a point smaller keeps them whole.
-  for (QLabel* note : {la5Text1, la5Text2}) {
-    QFont f = note->font();
-    f.setPointSizeF(f.pointSizeF() - 1);
-    note->setFont(f);
-  }
 
   bu5All = MakeButton(this, QStringLiteral("24 bit Colours"), 15, 392, 90, 25,
                       QStringLiteral("To 24 bit colours selection screen"));

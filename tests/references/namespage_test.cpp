@@ -228,13 +228,33 @@ TEST_F(NamesWindowTest, HandOverWritesThePairRaisesBothFlagsAndShowsTheColourWin
   ClickAt(Qt::LeftButton, 345, 15);   // midnightblue
   ClickAt(Qt::RightButton, 525, 276); // aliceblue
   SharedForeHex = "123456";
-  Click(w->bu3ToColours);
+  w->bu3ToColours->click();
   EXPECT_EQ(SharedForeHex, "191970");
   EXPECT_EQ(SharedBackHex, "F0F8FF");
   EXPECT_TRUE(ForeChanged);
   EXPECT_TRUE(BackChanged);
   EXPECT_TRUE(fo2all->isVisible());
   EXPECT_FALSE(w->isVisible());
+  // The 24-bit window takes the pair when it paints, and clears the flags.
+  Pump();
+  EXPECT_FALSE(ForeChanged);
+  EXPECT_FALSE(BackChanged);
+  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), "191970");
+  EXPECT_EQ(fo2all->ed2BackHexValue->text(), "F0F8FF");
+  EXPECT_EQ(fo2all->sc2ForeBlue->value(), 0x70);
+  EXPECT_EQ(fo2all->ed2BackGreenDecimal->text(), "248");
+  // Coming back and going again without a new hand-over keeps what was set there.
+  fo2all->sc2ForeRed->setValue(0);
+  Click(fo2all->bu2ToNames);
+  Click(w->bb3MainMenu);
+  Click(fo1Start->bu1AllColours);
+  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), "001970");
+}
+
+TEST_F(NamesWindowTest, AfterStartUpTheColourWindowReceivesBlackOnWhite) {
+  Click(w->bu3ToColours);
+  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), "000000");
+  EXPECT_EQ(fo2all->ed2BackHexValue->text(), "FFFFFF");
 }
 
 TEST_F(NamesWindowTest, NavigationButtonsSwitchWindowsAndLeaveSharedStateAlone) {

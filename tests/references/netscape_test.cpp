@@ -109,13 +109,19 @@ TEST_F(BrowsersWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
 TEST_F(BrowsersWindowTest, HandOverWritesThePairRaisesBothFlagsAndShowsTheColourWindow) {
   ClickAt(Qt::LeftButton, 320, 20);
   ClickAt(Qt::RightButton, 560, 20);
-  Click(w->bu5All);
+  w->bu5All->click();
   EXPECT_EQ(SharedForeHex, "000033");
   EXPECT_EQ(SharedBackHex, "000011");
   EXPECT_TRUE(ForeChanged);
   EXPECT_TRUE(BackChanged);
   EXPECT_TRUE(fo2all->isVisible());
   EXPECT_FALSE(w->isVisible());
+  Pump();
+  EXPECT_FALSE(ForeChanged);
+  EXPECT_FALSE(BackChanged);
+  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), "000033");
+  EXPECT_EQ(fo2all->ed2BackHexValue->text(), "000011");
+  EXPECT_EQ(fo2all->ed2BackBlueHex->text(), "11");
 }
 
 TEST_F(BrowsersWindowTest, NavigationButtonsSwitchWindowsAndComingBackKeepsTheChoice) {
