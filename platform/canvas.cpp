@@ -15,13 +15,36 @@ int Font::PixelSize() const {
   return std::max(1, (size * 96 + 36) / 72);
 }
 
+namespace {
+// The classic sans-serif window face is a small bitmap font: its nearest installed
+// relative is drawn a size smaller, so that texts fit where they were laid out and
+// neighbouring digits ("00") stay apart.
+struct FaceSubstitute {
+  const char* classic;
+  const char* installed;
+  int percent;
+};
+constexpr FaceSubstitute kFaceSubstitutes[] = {
+    {"MS Sans Serif", "DejaVu Sans", 90},
+};
+}  // namespace
+
 QFont Font::ToQFont() const {
-  QFont f(name);
-  f.setPixelSize(PixelSize());
+  QString family = name;
+  int pixels = PixelSize();
+  for (const FaceSubstitute& f : kFaceSubstitutes) {
+    if (name.compare(QLatin1String(f.classic), Qt::CaseInsensitive) == 0) {
+      family = QString::fromLatin1(f.installed);
+      pixels = std::max(1, (pixels * f.percent + 50) / 100);
+    }
+  }
+  QFont f(family);
+  f.setPixelSize(pixels);
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);
   f.setStyleStrategy(QFont::NoAntialias);
+  f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
 

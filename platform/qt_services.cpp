@@ -170,8 +170,8 @@ void InstallFontSubstitutions() {
   QFont::insertSubstitutions(QStringLiteral("RossonSSK"),
                              {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
   // Every window's controls use the classic window font, 8 points at 96 dots per inch.
-  QFont windowFont(QStringLiteral("MS Sans Serif"));
-  windowFont.setPixelSize(11);
+  QFont windowFont = Font{}.ToQFont();
+  windowFont.setStyleStrategy(QFont::PreferDefault);
   QApplication::setFont(windowFont);
 }
 
