@@ -15,8 +15,14 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$program"
 fi
 
+# shellcheck source=scripts/xvfb.sh
 source "$here/xvfb.sh"
 screenshot=$(cd "$build_dir" && pwd)/screenshot.png
+runtime_dir=""
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime_dir=$(mktemp -d "${TMPDIR:-/tmp}/tessary-runtime.XXXXXX")
+  export XDG_RUNTIME_DIR=$runtime_dir
+fi
 app_pid=""
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
@@ -24,8 +30,16 @@ cleanup() {
     wait "$app_pid" 2>/dev/null
   fi
   xvfb_stop
+  if [ -n "$runtime_dir" ]; then
+    rm -rf "$runtime_dir"
+    runtime_dir=""
+  fi
 }
 trap cleanup EXIT
+# Signals end the script through its exit, so the program and the X server go with it.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 echo "No usable display: running the program on a virtual X server"
 xvfb_start 80 || exit 1
@@ -52,5 +66,4 @@ for ((i = 0; i < 50; i++)); do
   sleep 0.1
 done
 cleanup
-app_pid=""
 echo "Screenshot of the main menu: $screenshot"

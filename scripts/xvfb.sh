@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for running the program on a virtual X server; sourced by scripts/run.sh and the
 # end-to-end tests. Nothing here runs on its own.
 #

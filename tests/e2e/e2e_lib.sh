@@ -1,0 +1,94 @@
+# shellcheck shell=bash disable=SC2034  # sets variables for the test scripts
+# Shared steps of the end-to-end tests; sourced by each test script, which is called as
+#   TEST.sh PROGRAM PROBE SOURCE_DIR
+# Sets program, probe and app_pid; on exit the program and the X server are always ended.
+
+program=$1 probe=$2 source_dir=$3
+test_name=$(basename "$0" .sh)
+# shellcheck source=scripts/xvfb.sh
+source "$source_dir/scripts/xvfb.sh"
+
+window_colour=A8CCF0
+start_timeout=20   # seconds for the program to show its window
+exit_timeout=5     # seconds for it to end once asked to
+
+app_pid=""
+app_log=$(mktemp "${TMPDIR:-/tmp}/tessary-e2e.XXXXXX")
+# A runtime folder of the test's own, so that Qt neither complains nor shares one.
+runtime_dir=$(mktemp -d "${TMPDIR:-/tmp}/tessary-e2e-runtime.XXXXXX")
+export XDG_RUNTIME_DIR=$runtime_dir
+
+e2e_cleanup() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill -9 "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+  fi
+  xvfb_stop
+  rm -f "$app_log"
+  rm -rf "$runtime_dir"
+}
+trap e2e_cleanup EXIT
+# Signals end the script through its exit, so the program and the X server go with it.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Reports the failure with a screenshot and the program's output, and ends the test.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -window root "$PWD/${test_name}_failure.png" 2>/dev/null &&
+      echo "screen at the failure: $PWD/${test_name}_failure.png" >&2
+  fi
+  if [ -s "$app_log" ]; then
+    echo "--- program output ---" >&2
+    cat "$app_log" >&2
+  fi
+  exit 1
+}
+
+# Starts Xvfb and the program, and waits until the main menu is visible; sets main_window
+# to its id.
+main_window=""
+start_program() {
+  local tool
+  for tool in xdotool xdpyinfo; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
+  done
+  [ -x "$program" ] || fail "no program at $program"
+  [ -x "$probe" ] || fail "no probe at $probe"
+  xvfb_start 90 || fail "could not start Xvfb"
+  echo "Xvfb on $DISPLAY"
+  "$program" >"$app_log" 2>&1 &
+  app_pid=$!
+  main_window=$(wait_for_window "$start_timeout" "$app_pid" Tessary) ||
+    fail "no visible window titled Tessary within ${start_timeout}s"
+  echo "main menu is window $main_window"
+}
+
+# The mapped top-level windows of the program, one "<id> <w>x<h> <title>" line each.
+mapped_windows() {
+  "$probe" windows "$app_pid"
+}
+
+# Clicks at a client point of a window.
+click_at() {
+  local window=$1 x=$2 y=$3
+  xdotool mousemove --sync --window "$window" "$x" "$y" click 1 ||
+    fail "could not click at $x,$y"
+}
+
+# Waits for the program to end and checks its exit status is 0.
+expect_clean_exit() {
+  local how=$1 i status
+  for ((i = 0; i < exit_timeout * 10; i++)); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$app_pid" 2>/dev/null && fail "still running ${exit_timeout}s after $how"
+  wait "$app_pid"
+  status=$?
+  app_pid=""
+  [ "$status" -eq 0 ] || fail "the program ended with status $status after $how"
+  echo "ended by $how with exit status 0"
+}
