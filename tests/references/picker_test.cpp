@@ -1,0 +1,263 @@
+// The screen colour picker driven as a user does, over a fake screen with a known picture.
+#include <QPainter>
+#include <QTest>
+
+#include "app/Startform.h"
+#include "colour/All.h"
+#include "colour/colour_text.h"
+#include "colour/shared_colour_state.h"
+#include "references/Picker.h"
+#include "references/screen_sample.h"
+#include "tests/support/window_fixture.h"
+
+using platform::MouseButton;
+using platform::TColor;
+
+namespace {
+
+// Every screen pixel has its own colour: red and green from the low bits of x and y,
+// blue from their high bits.
+QRgb ScreenPixel(int x, int y) { return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8)); }
+QString ScreenText(int x, int y) {
+  const QRgb p = ScreenPixel(x, y);
+  return QString::asprintf("%02X%02X%02X", qRed(p), qGreen(p), qBlue(p));
+}
+
+class PickerTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    for (int y = 0; y < screen.picture.height(); ++y)
+      for (int x = 0; x < screen.picture.width(); ++x) screen.picture.setPixel(x, y, ScreenPixel(x, y));
+    screen.clientOrigin = kOrigin;
+    picker = fo6Picker;
+    Click(fo1Start->bu1Picker);
+    ASSERT_EQ(OnlyVisibleWindow(), picker);
+  }
+
+  // A drag that starts on the window and ends with the cursor at a screen point.
+  void DragToScreen(MouseButton button, QPoint screenPoint) {
+    picker->SimulateMouseDown(button, 20, 20);
+    const QPoint client = screenPoint - kOrigin;
+    picker->SimulateMouseMove(client.x(), client.y());
+    picker->SimulateMouseUp(button, client.x(), client.y());
+  }
+
+  TColor Surface(int x, int y) { return PixelAt(picker, x, y); }
+  TColor SwatchInside(const QRect& swatch) { return Surface(swatch.center().x(), swatch.center().y()); }
+
+  static constexpr QPoint kOrigin{200, 108};
+  Tfo6Picker* picker = nullptr;
+};
+
+TEST_F(PickerTest, StartsWithWhiteOnBothSidesAndBlankViews) {
+  EXPECT_EQ(picker->ed6Hexval->text(), "FFFFFF");
+  EXPECT_EQ(picker->ed6back->text(), "FFFFFF");
+  EXPECT_EQ(SharedForeHex, "FFFFFF");
+  EXPECT_EQ(SharedBackHex, "FFFFFF");  // the main menu's black background is overwritten
+  EXPECT_FALSE(ForeChanged);
+  EXPECT_FALSE(BackChanged);
+  EXPECT_TRUE(picker->ed6Hexval->isReadOnly());
+  EXPECT_TRUE(picker->ed6back->isReadOnly());
+
+  // Swatches: white, black outline, under their edit boxes and left of the copy buttons.
+  EXPECT_EQ(picker->ForeSwatch(), QRect(75, 39, 28, 25));
+  EXPECT_EQ(picker->BackSwatch(), QRect(144, 39, 28, 25));
+  for (const QRect& s : {picker->ForeSwatch(), picker->BackSwatch()}) {
+    EXPECT_EQ(SwatchInside(s), platform::kWhite);
+    EXPECT_EQ(Surface(s.left(), s.top()), platform::kBlack);
+    EXPECT_EQ(Surface(s.right(), s.bottom()), platform::kBlack);
+  }
+  // Both views: a black frame round the window colour.
+  EXPECT_EQ(Surface(8, 10), platform::kBlack);
+  EXPECT_EQ(Surface(64, 66), platform::kBlack);
+  EXPECT_EQ(Surface(36, 38), platform::kWindowColour);
+  EXPECT_EQ(Surface(8, 75), platform::kBlack);
+  EXPECT_EQ(Surface(20, 87), platform::kBlack);
+  EXPECT_EQ(Surface(14, 81), platform::kWindowColour);
+  // The rainbow strip along the bottom.
+  for (int column : {0, 35, 69, 104, 139, 174, 209}) {
+    EXPECT_EQ(Surface(column, 125), *SpectrumColumnColour(column, 210, true)) << column;
+    EXPECT_EQ(Surface(column, 144), *SpectrumColumnColour(column, 210, true)) << column;
+  }
+  EXPECT_EQ(Surface(100, 124), platform::kWindowColour);
+}
+
+TEST_F(PickerTest, LeftDragPicksTheForegroundAndShowsBothViews) {
+  picker->SimulateMouseDown(MouseButton::Left, 20, 20);
+  picker->SimulateMouseMove(50, 60);  // screen point (250, 168)
+
+  const QString expected = ScreenText(250, 168);
+  EXPECT_EQ(picker->ed6Hexval->text(), expected);
+  EXPECT_EQ(SharedForeHex, expected);
+  EXPECT_EQ(picker->PickerForeHex, expected);
+  EXPECT_EQ(SwatchInside(picker->ForeSwatch()), platform::FromQRgb(ScreenPixel(250, 168)));
+  EXPECT_EQ(Surface(picker->ForeSwatch().left(), picker->ForeSwatch().top()), platform::kBlack);
+  // The other side and the flags are left alone.
+  EXPECT_EQ(picker->ed6back->text(), "FFFFFF");
+  EXPECT_EQ(SharedBackHex, "FFFFFF");
+  EXPECT_EQ(SwatchInside(picker->BackSwatch()), platform::kWhite);
+  EXPECT_FALSE(ForeChanged);
+  EXPECT_FALSE(BackChanged);
+
+  // Actual size at (9, 76): the 11 x 11 screen pixels from (245, 163).
+  for (int j = 0; j < 11; ++j)
+    for (int i = 0; i < 11; ++i)
+      ASSERT_EQ(Surface(9 + i, 76 + j), platform::FromQRgb(ScreenPixel(245 + i, 163 + j)))
+          << i << "," << j;
+  // Five times at (9, 11), with the cross-hair over the picked pixel's block.
+  EXPECT_EQ(Surface(9 + 0, 11 + 0), platform::FromQRgb(ScreenPixel(245, 163)));
+  EXPECT_EQ(Surface(9 + 54, 11 + 54), platform::FromQRgb(ScreenPixel(255, 173)));
+  EXPECT_EQ(Surface(9 + 25, 11 + 25), platform::FromQRgb(ScreenPixel(250, 168)));
+  EXPECT_EQ(Surface(9 + 27, 11 + 23), platform::kBlack);
+  EXPECT_EQ(Surface(9 + 31, 11 + 27), platform::kBlack);
+  EXPECT_EQ(Surface(9 + 32, 11 + 27), platform::FromQRgb(ScreenPixel(251, 168)));
+
+  // Every move reads the screen afresh; the release keeps the last colour.
+  picker->SimulateMouseMove(60, 60);
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(260, 168));
+  picker->SimulateMouseUp(MouseButton::Left, 60, 60);
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(260, 168));
+  EXPECT_EQ(screen.grabs, 2);
+}
+
+TEST_F(PickerTest, RightAndMiddleButtonsPickTheBackground) {
+  for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
+    const QPoint target = button == MouseButton::Right ? QPoint(300, 400) : QPoint(301, 402);
+    DragToScreen(button, target);
+    EXPECT_EQ(picker->ed6back->text(), ScreenText(target.x(), target.y()));
+    EXPECT_EQ(SharedBackHex, ScreenText(target.x(), target.y()));
+    EXPECT_EQ(picker->PickerBackHex, ScreenText(target.x(), target.y()));
+    EXPECT_EQ(SwatchInside(picker->BackSwatch()),
+              platform::FromQRgb(ScreenPixel(target.x(), target.y())));
+    EXPECT_EQ(picker->ed6Hexval->text(), "FFFFFF");
+    EXPECT_EQ(SharedForeHex, "FFFFFF");
+    EXPECT_EQ(SwatchInside(picker->ForeSwatch()), platform::kWhite);
+  }
+}
+
+TEST_F(PickerTest, NothingIsPickedWithoutADrag) {
+  // A press and release without a move.
+  picker->SimulateMouseDown(MouseButton::Left, 20, 20);
+  picker->SimulateMouseUp(MouseButton::Left, 20, 20);
+  // Moves with no button pressed on the window.
+  picker->SimulateMouseMove(30, 30);
+  picker->SimulateMouseMove(300, 300);
+  EXPECT_EQ(screen.grabs, 0);
+  EXPECT_EQ(picker->ed6Hexval->text(), "FFFFFF");
+  EXPECT_EQ(picker->ed6back->text(), "FFFFFF");
+  EXPECT_EQ(SharedForeHex, "FFFFFF");
+  EXPECT_EQ(Surface(36, 38), platform::kWindowColour);
+}
+
+TEST_F(PickerTest, NearTheScreenEdgesTheSampleStopsAndItsCentreIsTaken) {
+  const struct {
+    QPoint cursor;
+    QPoint picked;
+  } cases[] = {
+      {{2, 3}, {5, 5}},          {{-30, -30}, {5, 5}},
+      {{1023, 767}, {1018, 762}}, {{2000, 2000}, {1018, 762}},
+      {{1023, 100}, {1018, 100}}, {{500, 0}, {500, 5}},
+  };
+  for (const auto& c : cases) {
+    DragToScreen(MouseButton::Left, c.cursor);
+    EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(c.picked.x(), c.picked.y()))
+        << c.cursor.x() << "," << c.cursor.y();
+  }
+}
+
+TEST_F(PickerTest, RealMouseEventsDragBeyondTheWindow) {
+  QTest::mousePress(picker, Qt::LeftButton, {}, QPoint(30, 30));
+  QTest::mouseMove(picker, QPoint(400, 500));  // far outside the 210 x 146 window
+  QTest::mouseRelease(picker, Qt::LeftButton, {}, QPoint(400, 500));
+  Pump();
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(600, 608));
+  EXPECT_FALSE(picker->Picking);
+
+  QTest::mousePress(picker, Qt::RightButton, {}, QPoint(30, 30));
+  QTest::mouseMove(picker, QPoint(-100, -50));
+  QTest::mouseRelease(picker, Qt::RightButton, {}, QPoint(-100, -50));
+  Pump();
+  EXPECT_EQ(picker->ed6back->text(), ScreenText(100, 58));
+}
+
+TEST_F(PickerTest, PicksThePureHuesOffItsOwnRainbowStrip) {
+  // The screen shows the window itself at its client origin.
+  screen.picture.fill(Qt::white);
+  {
+    QPainter p(&screen.picture);
+    p.drawImage(kOrigin, picker->Surface());
+  }
+  const std::pair<int, const char*> cases[] = {
+      {0, "FF0000"},   {35, "FFFF00"},  {69, "00FF00"},  {104, "00FFFF"},
+      {139, "0000FF"}, {174, "FF00FF"}, {209, "FF0000"},
+  };
+  for (const auto& [column, colour] : cases) {
+    DragToScreen(MouseButton::Left, kOrigin + QPoint(column, 135));
+    EXPECT_EQ(picker->ed6Hexval->text(), colour) << "column " << column;
+  }
+}
+
+TEST_F(PickerTest, EveryRepaintRepublishesThePicksAndBlanksTheViews) {
+  DragToScreen(MouseButton::Left, {250, 168});
+  DragToScreen(MouseButton::Right, {300, 400});
+  // Another window publishes its own colours meanwhile.
+  SharedForeHex = "123456";
+  SharedBackHex = "654321";
+
+  picker->Refresh();
+  EXPECT_EQ(SharedForeHex, ScreenText(250, 168));
+  EXPECT_EQ(SharedBackHex, ScreenText(300, 400));
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(250, 168));
+  EXPECT_EQ(SwatchInside(picker->BackSwatch()), platform::FromQRgb(ScreenPixel(300, 400)));
+  EXPECT_EQ(Surface(36, 38), platform::kWindowColour);
+  EXPECT_EQ(Surface(14, 81), platform::kWindowColour);
+
+  // To the main menu and back: the last picks again, the views blank.
+  Click(picker->bu6Menu);
+  EXPECT_EQ(OnlyVisibleWindow(), fo1Start);
+  SharedForeHex = "123456";
+  picker->show();
+  Pump();
+  EXPECT_EQ(SharedForeHex, ScreenText(250, 168));
+  EXPECT_EQ(picker->ed6back->text(), ScreenText(300, 400));
+  EXPECT_EQ(Surface(36, 38), platform::kWindowColour);
+  EXPECT_FALSE(ForeChanged);
+}
+
+TEST_F(PickerTest, TwentyFourBitRaisesBothFlagsAndShowsTheColourWindow) {
+  DragToScreen(MouseButton::Left, {250, 168});
+  DragToScreen(MouseButton::Middle, {300, 400});
+  // The click itself, before the colour window has painted and taken the hand-over.
+  picker->bu624bit->click();
+  EXPECT_TRUE(ForeChanged);
+  EXPECT_TRUE(BackChanged);
+  EXPECT_EQ(SharedForeHex, ScreenText(250, 168));
+  EXPECT_EQ(SharedBackHex, ScreenText(300, 400));
+  EXPECT_TRUE(picker->SampleImage.isNull());
+  EXPECT_TRUE(picker->ZoomImage.isNull());
+  Pump();
+  EXPECT_EQ(OnlyVisibleWindow(), fo2all);
+}
+
+TEST_F(PickerTest, CopyButtonsCopyTheirEditsText) {
+  DragToScreen(MouseButton::Left, {250, 168});
+  DragToScreen(MouseButton::Right, {300, 400});
+  Click(picker->bb6ForeCopy);
+  EXPECT_EQ(clipboard.text, ScreenText(250, 168));
+  Click(picker->bb6BackCopy);
+  EXPECT_EQ(clipboard.text, ScreenText(300, 400));
+  EXPECT_EQ(picker->bb6ForeCopy->toolTip(), "Copy foreground value to clipboard");
+  EXPECT_EQ(picker->bb6BackCopy->toolTip(), "Copy background value to clipboard");
+}
+
+TEST_F(PickerTest, QuitAndCloseEndTheProgram) {
+  Click(picker->bu6quit);
+  EXPECT_EQ(application.terminations, 1);
+  picker->close();
+  Pump();
+  EXPECT_EQ(application.terminations, 2);
+  EXPECT_TRUE(picker->SampleImage.isNull());
+}
+
+}  // namespace
