@@ -25,6 +25,10 @@ Tfo7Special::Tfo7Special() : Form(QStringLiteral("Special characters map"), 300,
   la7Info = MakeWrappedLabel(
       this, QStringLiteral("Click on required character to display decimal value and HTML name"),
       8, 160, 82, 65);
+  // A point smaller, so that the whole hint fits the box as it did in the classic font.
+  QFont hintFont = la7Info->font();
+  hintFont.setPixelSize(hintFont.pixelSize() - 1);
+  la7Info->setFont(hintFont);
   bu724bit = MakeButton(this, QStringLiteral("Main menu"), 27, 256, 75, 25,
                         QStringLiteral("Return to main menu"));
   bu7Quit = MakeButton(this, QStringLiteral("Quit"), 27, 304, 75, 25,
