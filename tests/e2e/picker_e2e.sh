@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The screen colour picker in real use: on a virtual X server, a picture of known colours is
+# shown in a window of another program; the test opens the picker from the main menu, drags
+# from the picker onto pixels of that picture with the left and the right button, and reads
+# the copied colour texts back from the real clipboard with xclip. The colours must be those
+# of the exact screen pixels under the cursor, also at a scale factor of 2, where the
+# picture's one-pixel stripes are finer than the program's own pixels.
+#
+# usage: picker_e2e.sh PROGRAM PROBE SOURCE_DIR [SCALE]
+set -uo pipefail
+
+program=$1 probe=$2 source_dir=$3 scale=${4:-1}
+source "$source_dir/scripts/xvfb.sh"
+
+start_timeout=20
+exit_timeout=5
+# The picture: its left half BLUE with two one-pixel stripes side by side, its right half PINK.
+BLUE=3A7BD5 PINK=D53A7B STRIPE1=21C47E STRIPE2=E0B010
+
+app_pid="" viewer_pid=""
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-picker-e2e.XXXXXX")
+
+cleanup() {
+  for pid in "$app_pid" "$viewer_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill -9 "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
+  xvfb_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -window root "$PWD/picker_e2e_failure.png" 2>/dev/null &&
+      echo "screen at the failure: $PWD/picker_e2e_failure.png" >&2
+  fi
+  if [ -s "$work/app.log" ]; then
+    echo "--- program output ---" >&2
+    cat "$work/app.log" >&2
+  fi
+  exit 1
+}
+
+for tool in xdotool xdpyinfo xclip xwininfo convert display; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
+done
+[ -x "$program" ] || fail "no program at $program"
+[ -x "$probe" ] || fail "no probe at $probe"
+
+xvfb_start 81 || fail "could not start Xvfb"
+echo "Xvfb on $DISPLAY, scale factor $scale"
+root=$(xwininfo -root | awk '/Window id/ { print $4 }')
+
+screen_pixel() { "$probe" pixel "$root" "$1" "$2"; }
+
+# Another program's window showing the picture.
+convert -size 120x80 "xc:#$BLUE" -fill "#$PINK" -draw "rectangle 60,0 119,79" \
+  -fill "#$STRIPE1" -draw "rectangle 30,0 30,79" -fill "#$STRIPE2" -draw "rectangle 31,0 31,79" \
+  "$work/picture.png" || fail "cannot make the picture"
+display -geometry +700+500 "$work/picture.png" >/dev/null 2>&1 &
+viewer_pid=$!
+timeout 10 xdotool search --sync --onlyvisible --name "picture.png" >/dev/null 2>&1 ||
+  fail "the picture's window did not appear"
+sleep 0.5
+
+# Where the picture's pixels are on the screen: look along a row for the stripes.
+row=540 stripe1_x="" stripe2_x=""
+for ((x = 690; x < 840; x++)); do
+  case $(screen_pixel "$x" "$row") in
+    "$STRIPE1") stripe1_x=$x ;;
+    "$STRIPE2") stripe2_x=$x ;;
+  esac
+done
+[ -n "$stripe1_x" ] && [ $((stripe2_x)) -eq $((stripe1_x + 1)) ] ||
+  fail "cannot find the picture's stripes on the screen (at ${stripe1_x:-?}, ${stripe2_x:-?})"
+blue_point="$((stripe1_x - 15)) $row"
+pink_point="$((stripe1_x + 45)) $row"
+[ "$(screen_pixel $blue_point)" = "$BLUE" ] && [ "$(screen_pixel $pink_point)" = "$PINK" ] ||
+  fail "the picture is not where the stripes say"
+# At a scale factor of 2 the program sees the cursor in steps of two screen pixels: aim at
+# the stripe that lies on an even column.
+if [ "$scale" = 1 ] || ((stripe1_x % 2 == 0)); then
+  stripe_point="$stripe1_x $row" stripe_colour=$STRIPE1
+else
+  stripe_point="$stripe2_x $row" stripe_colour=$STRIPE2
+fi
+echo "picture: stripes at $stripe1_x and $stripe2_x on row $row"
+
+QT_SCALE_FACTOR=$scale "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+menu=$(wait_for_window "$start_timeout" "$app_pid" Tessary) || fail "no main menu"
+
+# Client points of a window, in screen pixels.
+window_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
+click_in() {  # window, client x, client y (in the program's pixels)
+  local ox oy
+  read -r ox oy <<<"$(window_origin "$1")"
+  xdotool mousemove $((ox + $2 * scale)) $((oy + $3 * scale)) click 1
+  sleep 0.3
+}
+
+# The main menu: tab "Colours", then "Screen picker".
+click_in "$menu" 155 79
+click_in "$menu" 74 262
+picker=$(wait_for_window 5 "$app_pid" "Screen colour picker") || fail "the picker did not open"
+read -r px py <<<"$(window_origin "$picker")"
+echo "picker at $px,$py"
+
+# Presses in the picker's zoom square, drags across the screen to a point and releases.
+drag_to() {  # button, screen x, screen y
+  local button=$1 x=$2 y=$3 i
+  xdotool mousemove $((px + 30 * scale)) $((py + 30 * scale)) mousedown "$button"
+  for i in 1 2 3 4; do
+    xdotool mousemove $((px + (x - px) * i / 5)) $((py + (y - py) * i / 5))
+    sleep 0.05
+  done
+  xdotool mousemove "$x" "$y"
+  sleep 0.3
+  xdotool mouseup "$button"
+  sleep 0.2
+}
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+expect_copy() {  # copy button client x, client y, expected text, what
+  click_in "$picker" "$1" "$2"
+  local got
+  got=$(clipboard)
+  [ "$got" = "$3" ] || fail "$4: the clipboard holds '$got', expected '$3'"
+  echo "$4: $got"
+}
+fore_copy="117 51" back_copy="186 51"
+
+drag_to 1 $blue_point
+expect_copy $fore_copy "$BLUE" "left drag onto the blue half"
+# The swatch on the screen shows the pick too.
+swatch=$(screen_pixel $((px + 89 * scale)) $((py + 51 * scale)))
+[ "$swatch" = "$BLUE" ] || fail "the foreground swatch shows $swatch, expected $BLUE"
+
+drag_to 3 $pink_point
+expect_copy $back_copy "$PINK" "right drag onto the pink half"
+expect_copy $fore_copy "$BLUE" "the foreground kept after the right drag"
+
+drag_to 1 $stripe_point
+expect_copy $fore_copy "$stripe_colour" "left drag onto a one-pixel stripe"
+
+# A drag that starts on the picker and ends on it picks the picker's own rainbow strip.
+drag_to 1 $((px + 35 * scale)) $((py + 135 * scale))
+expect_copy $fore_copy "FFFF00" "left drag onto the rainbow strip's column 35"
+
+# "Quit" ends the program with status 0.
+click_in "$picker" 20 110
+for ((i = 0; i < exit_timeout * 10; i++)); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "still running ${exit_timeout}s after Quit"
+wait "$app_pid"
+status=$?
+app_pid=""
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"
