@@ -1,5 +1,7 @@
 #include "references/Picker.h"
 
+#include <QFontInfo>
+
 #include "app/Startform.h"
 #include "colour/All.h"
 #include "colour/colour_text.h"
@@ -17,10 +19,6 @@ const QString kWhiteText = QStringLiteral("FFFFFF");
 
 Tfo6Picker::Tfo6Picker() : Form(QStringLiteral("Screen colour picker"), 218, 173) {
   move(200, 108);
-  // The controls are laid out for the classic 8-point dialog font.
-  QFont classic(QStringLiteral("MS Sans Serif"));
-  classic.setPixelSize(Font{}.PixelSize());
-  setFont(classic);
   la6Fore = MakeLabel(this, QStringLiteral("Foreground"), 75, 0);
   la6Back = MakeLabel(this, QStringLiteral("Background"), 143, 1);
   ed6Hexval = MakeEdit(this, 75, 14, 55, 21, true);
@@ -32,9 +30,9 @@ Tfo6Picker::Tfo6Picker() : Form(QStringLiteral("Screen colour picker"), 218, 173
       QStringLiteral("Left click in top left square for foreground, right click background - "
                      "move cursor to wanted pixel and release"),
       76, 68, 129, 52);
-  // A point smaller, so that the whole hint fits the box as it did in the classic font.
+  // The hint needs five lines in the window font; a size smaller it fits its box.
   QFont hintFont = la6Info->font();
-  hintFont.setPixelSize(hintFont.pixelSize() - 1);
+  hintFont.setPixelSize(QFontInfo(hintFont).pixelSize() - 1);
   la6Info->setFont(hintFont);
   bu624bit = MakeButton(this, QStringLiteral("24 bit "), 39, 75, 33, 22,
                         QStringLiteral("24 bit colour selection"));

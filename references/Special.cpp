@@ -1,5 +1,6 @@
 #include "references/Special.h"
 
+#include <QFontInfo>
 #include <vector>
 
 #include "app/Startform.h"
@@ -12,10 +13,6 @@ Tfo7Special* fo7Special = nullptr;
 
 Tfo7Special::Tfo7Special() : Form(QStringLiteral("Special characters map"), 300, 370) {
   move(193, 75);
-  // The controls are laid out for the classic 8-point dialog font.
-  QFont classic(QStringLiteral("MS Sans Serif"));
-  classic.setPixelSize(Font{}.PixelSize());
-  setFont(classic);
   la7Value = MakeLabel(this, QStringLiteral("Character value"), 7, 28);
   ed7Decimal = MakeEdit(this, 20, 50, 40, 21, true);
   BitBtn1 = MakeCopyButton(this, 80, 50, QStringLiteral("Copy character value to clipboard"));
@@ -25,9 +22,9 @@ Tfo7Special::Tfo7Special() : Form(QStringLiteral("Special characters map"), 300,
   la7Info = MakeWrappedLabel(
       this, QStringLiteral("Click on required character to display decimal value and HTML name"),
       8, 160, 82, 65);
-  // A point smaller, so that the whole hint fits the box as it did in the classic font.
+  // The hint needs six lines in the window font; a size smaller it fits its box.
   QFont hintFont = la7Info->font();
-  hintFont.setPixelSize(hintFont.pixelSize() - 1);
+  hintFont.setPixelSize(QFontInfo(hintFont).pixelSize() - 1);
   la7Info->setFont(hintFont);
   bu724bit = MakeButton(this, QStringLiteral("Main menu"), 27, 256, 75, 25,
                         QStringLiteral("Return to main menu"));
