@@ -8,51 +8,43 @@
 #
 # usage: picker_e2e.sh PROGRAM PROBE SOURCE_DIR [SCALE]
 set -uo pipefail
+scale=${4:-1}
+# shellcheck source=tests/e2e/e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
 
-program=$1 probe=$2 source_dir=$3 scale=${4:-1}
-source "$source_dir/scripts/xvfb.sh"
-
-start_timeout=20
-exit_timeout=5
 # The picture: its left half BLUE with two one-pixel stripes side by side, its right half PINK.
 BLUE=3A7BD5 PINK=D53A7B STRIPE1=21C47E STRIPE2=E0B010
+# Client points on the main menu, in the program's pixels.
+colours_tab=(134 78)
+picker_button=(74 260)
+# Client points on the picker.
+press_point=(30 30)     # in the zoom square
+fore_copy=(117 51)
+back_copy=(186 51)
+fore_swatch=(89 51)
+quit_button=(20 110)
+strip_column_35=(35 135)
 
-app_pid="" viewer_pid=""
+viewer_pid=""
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-picker-e2e.XXXXXX")
-
-cleanup() {
-  for pid in "$app_pid" "$viewer_pid"; do
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-      kill -9 "$pid" 2>/dev/null
-      wait "$pid" 2>/dev/null
-    fi
-  done
-  xvfb_stop
+picker_cleanup() {
+  if [ -n "$viewer_pid" ] && kill -0 "$viewer_pid" 2>/dev/null; then
+    kill -9 "$viewer_pid" 2>/dev/null
+    wait "$viewer_pid" 2>/dev/null
+  fi
   rm -rf "$work"
+  e2e_cleanup
 }
-trap cleanup EXIT
+trap picker_cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
-    import -window root "$PWD/picker_e2e_failure.png" 2>/dev/null &&
-      echo "screen at the failure: $PWD/picker_e2e_failure.png" >&2
-  fi
-  if [ -s "$work/app.log" ]; then
-    echo "--- program output ---" >&2
-    cat "$work/app.log" >&2
-  fi
-  exit 1
-}
-
-for tool in xdotool xdpyinfo xclip xwininfo convert display; do
+for tool in xclip xwininfo convert display; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
 done
-[ -x "$program" ] || fail "no program at $program"
-[ -x "$probe" ] || fail "no probe at $probe"
 
-xvfb_start 81 || fail "could not start Xvfb"
-echo "Xvfb on $DISPLAY, scale factor $scale"
+export QT_SCALE_FACTOR=$scale
+start_program
+unset QT_SCALE_FACTOR
+echo "scale factor $scale"
 root=$(xwininfo -root | awk '/Window id/ { print $4 }')
 
 screen_pixel() { "$probe" pixel "$root" "$1" "$2"; }
@@ -90,10 +82,6 @@ else
 fi
 echo "picture: stripes at $stripe1_x and $stripe2_x on row $row"
 
-QT_SCALE_FACTOR=$scale "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-menu=$(wait_for_window "$start_timeout" "$app_pid" Tessary) || fail "no main menu"
-
 # Client points of a window, in screen pixels.
 window_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
 click_in() {  # window, client x, client y (in the program's pixels)
@@ -104,16 +92,18 @@ click_in() {  # window, client x, client y (in the program's pixels)
 }
 
 # The main menu: tab "Colours", then "Screen picker".
-click_in "$menu" 155 79
-click_in "$menu" 74 262
+click_in "$main_window" "${colours_tab[@]}"
+click_in "$main_window" "${picker_button[@]}"
 picker=$(wait_for_window 5 "$app_pid" "Screen colour picker") || fail "the picker did not open"
+[ "$(mapped_windows | wc -l)" -eq 1 ] || fail "the main menu is still shown beside the picker"
 read -r px py <<<"$(window_origin "$picker")"
 echo "picker at $px,$py"
 
 # Presses in the picker's zoom square, drags across the screen to a point and releases.
 drag_to() {  # button, screen x, screen y
   local button=$1 x=$2 y=$3 i
-  xdotool mousemove $((px + 30 * scale)) $((py + 30 * scale)) mousedown "$button"
+  xdotool mousemove $((px + press_point[0] * scale)) $((py + press_point[1] * scale)) \
+    mousedown "$button"
   for i in 1 2 3 4; do
     xdotool mousemove $((px + (x - px) * i / 5)) $((py + (y - py) * i / 5))
     sleep 0.05
@@ -131,34 +121,25 @@ expect_copy() {  # copy button client x, client y, expected text, what
   [ "$got" = "$3" ] || fail "$4: the clipboard holds '$got', expected '$3'"
   echo "$4: $got"
 }
-fore_copy="117 51" back_copy="186 51"
 
 drag_to 1 $blue_point
-expect_copy $fore_copy "$BLUE" "left drag onto the blue half"
+expect_copy "${fore_copy[@]}" "$BLUE" "left drag onto the blue half"
 # The swatch on the screen shows the pick too.
-swatch=$(screen_pixel $((px + 89 * scale)) $((py + 51 * scale)))
+swatch=$(screen_pixel $((px + fore_swatch[0] * scale)) $((py + fore_swatch[1] * scale)))
 [ "$swatch" = "$BLUE" ] || fail "the foreground swatch shows $swatch, expected $BLUE"
 
 drag_to 3 $pink_point
-expect_copy $back_copy "$PINK" "right drag onto the pink half"
-expect_copy $fore_copy "$BLUE" "the foreground kept after the right drag"
+expect_copy "${back_copy[@]}" "$PINK" "right drag onto the pink half"
+expect_copy "${fore_copy[@]}" "$BLUE" "the foreground kept after the right drag"
 
 drag_to 1 $stripe_point
-expect_copy $fore_copy "$stripe_colour" "left drag onto a one-pixel stripe"
+expect_copy "${fore_copy[@]}" "$stripe_colour" "left drag onto a one-pixel stripe"
 
 # A drag that starts on the picker and ends on it picks the picker's own rainbow strip.
-drag_to 1 $((px + 35 * scale)) $((py + 135 * scale))
-expect_copy $fore_copy "FFFF00" "left drag onto the rainbow strip's column 35"
+drag_to 1 $((px + strip_column_35[0] * scale)) $((py + strip_column_35[1] * scale))
+expect_copy "${fore_copy[@]}" "FFFF00" "left drag onto the rainbow strip's column 35"
 
 # "Quit" ends the program with status 0.
-click_in "$picker" 20 110
-for ((i = 0; i < exit_timeout * 10; i++)); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "still running ${exit_timeout}s after Quit"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+click_in "$picker" "${quit_button[@]}"
+expect_clean_exit '"Quit"'
 echo "PASS"
