@@ -6,6 +6,8 @@
 #include "colour/All.h"
 #include "colour/colour_text.h"
 #include "colour/shared_colour_state.h"
+#include "references/Namespage.h"
+#include "references/Netscape.h"
 #include "references/Picker.h"
 #include "references/screen_sample.h"
 #include "tests/support/window_fixture.h"
@@ -238,6 +240,37 @@ TEST_F(PickerTest, TwentyFourBitRaisesBothFlagsAndShowsTheColourWindow) {
   EXPECT_TRUE(picker->ZoomImage.isNull());
   Pump();
   EXPECT_EQ(OnlyVisibleWindow(), fo2all);
+}
+
+TEST_F(PickerTest, OtherColourWindowsSeeThePicksOnlyThrough24Bit) {
+  const QString fore = ScreenText(250, 168);
+  const QString back = ScreenText(300, 400);
+  DragToScreen(MouseButton::Left, {250, 168});
+  DragToScreen(MouseButton::Right, {300, 400});
+
+  // Visiting the colour windows from the menu: each keeps its own colours.
+  Click(picker->bu6Menu);
+  Click(fo1Start->bu1AllColours);
+  EXPECT_NE(fo2all->ed2ForeHexValue->text(), fore);
+  EXPECT_NE(fo2all->ed2BackHexValue->text(), back);
+  Click(fo2all->bu2Special);  // "Menu"
+  Click(fo1Start->bu1HTMLColours);
+  EXPECT_EQ(fo3Names->ed3ForeHex->text(), fo3Names->NamesForeHex);
+  EXPECT_NE(fo3Names->ed3ForeHex->text(), fore);
+  Click(fo3Names->bb3MainMenu);
+  Click(fo1Start->bu1Browsers);
+  EXPECT_EQ(fo5Netscape->ed5Fore->text(), fo5Netscape->BrowsersForeHex);
+  EXPECT_NE(fo5Netscape->ed5Fore->text(), fore);
+  Click(fo5Netscape->bb5MainMenu);
+
+  // Back in the picker, whose repaint publishes its picks again, "24 bit " hands them over.
+  Click(fo1Start->bu1Picker);
+  Click(picker->bu624bit);
+  ASSERT_EQ(OnlyVisibleWindow(), fo2all);
+  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), fore);
+  EXPECT_EQ(fo2all->ed2BackHexValue->text(), back);
+  EXPECT_FALSE(ForeChanged);
+  EXPECT_FALSE(BackChanged);
 }
 
 TEST_F(PickerTest, CopyButtonsCopyTheirEditsText) {
