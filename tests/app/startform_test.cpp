@@ -60,10 +60,13 @@ TEST_F(StartformTest, FourteenWindowsAreCreatedWithTheirCaptionsAndColour) {
   EXPECT_EQ(foDMessage->ClientHeight(), 58);
 }
 
+// The main menu sets the start values and the screen picker, created later, sets both
+// shared texts to white again.
 TEST_F(StartformTest, SharedColourStateStartsClean) {
   EXPECT_FALSE(ForeChanged);
   EXPECT_FALSE(BackChanged);
   EXPECT_EQ(SharedForeHex, "FFFFFF");
+  EXPECT_EQ(SharedBackHex, "FFFFFF");
   EXPECT_EQ(ReturnTarget, 99);
   EXPECT_FALSE(ColourRequest);
 }
