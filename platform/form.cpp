@@ -28,14 +28,12 @@ MouseButton ToMouseButton(Qt::MouseButton b) {
 
 Form::Form(const QString& caption, int outerWidth, int outerHeight, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      surface_(std::max(1, outerWidth - kFrameWidth), std::max(1, outerHeight - kFrameHeight),
-               QImage::Format_RGB32),
+      clientSize_(std::max(1, outerWidth - kFrameWidth), std::max(1, outerHeight - kFrameHeight)),
       canvas_(&surface_) {
   setWindowTitle(caption);
-  setFixedSize(surface_.size());
+  setFixedSize(clientSize_);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  surface_.fill(ToQRgb(color_));
   canvas_.SetOnChange([this] { update(); });
   SetColor(kWindowColour);
 }
@@ -54,8 +52,15 @@ void Form::SwitchTo(QWidget* target) {
   hide();
 }
 
+void Form::EnsureSurface() const {
+  if (!surface_.isNull()) return;
+  surface_ = QImage(clientSize_, QImage::Format_RGB32);
+  surface_.fill(ToQRgb(color_));
+}
+
 void Form::Refresh() {
   repaintPending_ = false;
+  EnsureSurface();
   surface_.fill(ToQRgb(color_));
   FormPaint();
   update();
@@ -87,7 +92,10 @@ void Form::paintEvent(QPaintEvent*) {
   PaintIfPending();
   QPainter p(this);
   // The surface is in client pixels; at a high scale factor it is scaled when shown.
-  p.drawImage(rect(), surface_);
+  if (surface_.isNull())
+    p.fillRect(rect(), ToQColor(color_));
+  else
+    p.drawImage(rect(), surface_);
 }
 
 void Form::showEvent(QShowEvent* e) {

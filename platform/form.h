@@ -28,10 +28,16 @@ class Form : public QWidget {
   TColor Color() const { return color_; }
   void SetColor(TColor c);
 
-  Canvas& canvas() { return canvas_; }
-  const QImage& Surface() const { return surface_; }
-  int ClientWidth() const { return surface_.width(); }
-  int ClientHeight() const { return surface_.height(); }
+  Canvas& canvas() {
+    EnsureSurface();
+    return canvas_;
+  }
+  const QImage& Surface() const {
+    EnsureSurface();
+    return surface_;
+  }
+  int ClientWidth() const { return clientSize_.width(); }
+  int ClientHeight() const { return clientSize_.height(); }
 
   // Erases the surface and runs FormPaint now.
   void Refresh();
@@ -72,8 +78,12 @@ class Form : public QWidget {
 
  private:
   void WatchExposure();
+  // The surface is made when the window first draws: most windows of a run are never
+  // shown, and need no picture of their client area.
+  void EnsureSurface() const;
 
-  QImage surface_;
+  QSize clientSize_;
+  mutable QImage surface_;
   Canvas canvas_;
   TColor color_ = kWindowColour;
   bool repaintPending_ = false;
