@@ -123,12 +123,14 @@ QSize QtScreen::Size() const {
 }
 
 QImage QtScreen::Grab(const QRect& rect) const {
-  QImage out(rect.size(), QImage::Format_RGB32);
-  out.fill(Qt::black);
   QScreen* s = QGuiApplication::primaryScreen();
-  if (!s || rect.isEmpty()) return out;
+  if (!s || rect.isEmpty()) {
+    QImage black(rect.size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    return black;
+  }
   // Qt grabs in device-independent pixels: grab the logical area that covers the physical
-  // rectangle, then cut the physical pixels out of the result.
+  // rectangle, then cut the physical pixels out of the result (outside the screen, black).
   const qreal dpr = s->devicePixelRatio();
   const int lx = int(std::floor(rect.x() / dpr)), ly = int(std::floor(rect.y() / dpr));
   const int lr = int(std::ceil((rect.x() + rect.width()) / dpr));
@@ -136,12 +138,9 @@ QImage QtScreen::Grab(const QRect& rect) const {
   const QImage grabbed =
       s->grabWindow(0, lx, ly, lr - lx, lb - ly).toImage().convertToFormat(QImage::Format_RGB32);
   const qreal scale = grabbed.width() > 0 ? grabbed.width() / qreal(lr - lx) : dpr;
-  const int ox = int(std::lround(rect.x() - lx * scale));
-  const int oy = int(std::lround(rect.y() - ly * scale));
-  for (int y = 0; y < rect.height(); ++y)
-    for (int x = 0; x < rect.width(); ++x)
-      if (grabbed.valid(ox + x, oy + y)) out.setPixel(x, y, grabbed.pixel(ox + x, oy + y));
-  return out;
+  const QPoint offset(int(std::lround(rect.x() - lx * scale)), int(std::lround(rect.y() - ly * scale)));
+  if (offset.isNull() && grabbed.size() == rect.size()) return grabbed;
+  return grabbed.copy(QRect(offset, rect.size()));
 }
 
 QPoint QtScreen::ClientToScreen(const QWidget* window, QPoint client) const {
