@@ -138,10 +138,7 @@ Tfo2all::~Tfo2all() {
 }
 
 QFrame* Tfo2all::BuildPanel(int top, const QString& heading, bool fore) {
-  auto* panel = new QFrame(this);
-  panel->setGeometry(16, top, 300, 112);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setAutoFillBackground(true);  // in the window colour, which it inherits
+  QFrame* panel = MakePanel(this, 16, top, 300, 112);
 
   const QString side = fore ? QStringLiteral("foreground") : QStringLiteral("background");
   QLabel* headingLabel = MakeLabel(panel, heading, 8, 5);

@@ -6,3 +6,10 @@ bool ForeChanged = false;
 bool BackChanged = false;
 int ReturnTarget = kReturnToMenu;
 bool ColourRequest = false;
+
+void HandColoursOver(const QString& foreHex, const QString& backHex) {
+  SharedForeHex = foreHex;
+  SharedBackHex = backHex;
+  ForeChanged = true;
+  BackChanged = true;
+}

@@ -10,6 +10,10 @@ extern bool BackChanged;        // the same for the background
 extern int ReturnTarget;        // where "Return" goes: 0 icon window, 1 button maker, else menu
 extern bool ColourRequest;      // a window waits for a colour fetched from the 24-bit window
 
+// Hands a window's pair over to the 24-bit colour window, which takes both colours when
+// it next paints.
+void HandColoursOver(const QString& foreHex, const QString& backHex);
+
 // Return targets.
 constexpr int kReturnToIcons = 0;
 constexpr int kReturnToButtons = 1;

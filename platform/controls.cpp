@@ -82,6 +82,14 @@ Edit* MakeEdit(QWidget* parent, int x, int y, int w, int h, bool readOnly) {
   return edit;
 }
 
+QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h) {
+  auto* panel = new QFrame(parent);
+  panel->setGeometry(x, y, w, h);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  SetWidgetColour(panel, kWindowColour);
+  return panel;
+}
+
 QIcon CopyGlyph() {
   QPixmap pm(16, 16);
   pm.fill(Qt::transparent);

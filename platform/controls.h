@@ -1,5 +1,6 @@
 #pragma once
 // Small widgets that behave like the classic controls the windows are described with.
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,8 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& caption, int x, int y, 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int x, int y, int w = 75,
                         int h = 25, const QString& hint = QString());
 Edit* MakeEdit(QWidget* parent, int x, int y, int w, int h = 21, bool readOnly = false);
+// A panel with a raised 3-D bevel, in the window colour.
+QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h);
 // The small bitmap button with the copy glyph that stands beside a read-only edit box.
 QToolButton* MakeCopyButton(QWidget* parent, int x, int y, const QString& hint, int size = 25);
 // The copy glyph: two overlapping sheets of paper.

@@ -31,19 +31,6 @@ void ShowFromStart(Edit* edit, const QString& text) {
 
 QString HexOf(int entry) { return QString::fromLatin1(HtmlColourHex[entry]); }
 
-TColor ValueOf(const QString& colourText) {
-  const SplitColour s = SplitColourText(colourText);
-  return RGBValue(s.red, s.green, s.blue);
-}
-
-QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h) {
-  auto* panel = new QFrame(parent);
-  panel->setGeometry(x, y, w, h);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  SetWidgetColour(panel, kWindowColour);
-  return panel;
-}
-
 // One side's box: caption, colour text and name, each with its copy button.
 struct SidePanel {
   QFrame* panel;
@@ -159,10 +146,10 @@ void Tfo3Names::FormPaint() {
     const QPoint at = PatchTopLeft(p);
     const int x = at.x(), y = at.y();
     c.pen = Pen{kBlack, 1};
-    c.brush = Brush{ValueOf(HexOf(PatchOrder[p]))};
+    c.brush = Brush{ColourTextToValue(HexOf(PatchOrder[p]))};
     c.Rectangle(x, y, x + kPatchSize, y + kPatchSize);
     if (IsSpecNamedPatch(p)) {
-      c.pen = Pen{ValueOf(QStringLiteral("FF0000")), 1};
+      c.pen = Pen{ColourTextToValue(QStringLiteral("FF0000")), 1};
       c.Polyline({{x - 4, y - 4}, {x + 23, y - 4}, {x + 23, y + 23}, {x - 4, y + 23}, {x - 4, y - 4}});
       c.pen = Pen{kBlack, 1};
     }
@@ -177,9 +164,9 @@ void Tfo3Names::FormPaint() {
 void Tfo3Names::DrawNamesSample() {
   Canvas& c = canvas();
   c.pen = Pen{kWhite, 2};
-  c.brush = Brush{ValueOf(NamesBackHex)};
+  c.brush = Brush{ColourTextToValue(NamesBackHex)};
   c.Rectangle(70, 200, 230, 300);
-  c.brush = Brush{ValueOf(NamesForeHex)};
+  c.brush = Brush{ColourTextToValue(NamesForeHex)};
   c.FillRect(90, 220, 210, 280);
 }
 
@@ -259,10 +246,7 @@ void Tfo3Names::bb3BackHexCopyClick() { ed3BackHex->CopyAll(); }
 void Tfo3Names::bb3BackNameCopyClick() { ed3BackName->CopyAll(); }
 
 void Tfo3Names::bu3ToColoursClick() {
-  SharedForeHex = NamesForeHex;
-  SharedBackHex = NamesBackHex;
-  ForeChanged = true;
-  BackChanged = true;
+  HandColoursOver(NamesForeHex, NamesBackHex);
   SwitchTo(fo2all);
 }
 

@@ -14,19 +14,6 @@ Tfo5Netscape* fo5Netscape = nullptr;
 
 namespace {
 
-TColor ValueOf(const QString& colourText) {
-  const SplitColour s = SplitColourText(colourText);
-  return RGBValue(s.red, s.green, s.blue);
-}
-
-QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h) {
-  auto* panel = new QFrame(parent);
-  panel->setGeometry(x, y, w, h);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  SetWidgetColour(panel, kWindowColour);
-  return panel;
-}
-
 // Paints a grid of touching cells, each with a black outline.
 template <typename ColourOf>
 void PaintCells(Canvas& c, int left, int rows, int columns, ColourOf colourOf) {
@@ -34,7 +21,7 @@ void PaintCells(Canvas& c, int left, int rows, int columns, ColourOf colourOf) {
     for (int col = 0; col < columns; ++col) {
       const int x = left + kBrowserCell * col, y = kBrowserTop + kBrowserCell * r;
       c.pen = Pen{kBlack, 1};
-      c.brush = Brush{ValueOf(colourOf(r, col))};
+      c.brush = Brush{ColourTextToValue(colourOf(r, col))};
       c.Rectangle(x, y, x + kBrowserCell, y + kBrowserCell);
     }
 }
@@ -157,10 +144,7 @@ void Tfo5Netscape::bb5ForeCopyClick() { ed5Fore->CopyAll(); }
 void Tfo5Netscape::BitBtn1Click() { ed5Back->CopyAll(); }
 
 void Tfo5Netscape::bu5AllClick() {
-  SharedForeHex = BrowsersForeHex;
-  SharedBackHex = BrowsersBackHex;
-  ForeChanged = true;
-  BackChanged = true;
+  HandColoursOver(BrowsersForeHex, BrowsersBackHex);
   SwitchTo(fo2all);
 }
 
