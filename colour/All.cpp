@@ -350,13 +350,19 @@ void Tfo2all::SetPanelColour(ColourPanel& panel, const QString& colourText) {
   PaintSamples();
 }
 
-void Tfo2all::ScrollCommit(ColourPanel& panel, int channel) {
-  const int v = panel.scroll[channel]->value();
+// The channel takes the value, and its pair replaces the channel's two digits of the hex
+// text, which the hex value box shows.
+void Tfo2all::TakeChannel(ColourPanel& panel, int channel, int v) {
   *panel.channel[channel] = v;
-  panel.decimal[channel]->setText(ChannelDecimalText(v));
-  panel.pair[channel]->setText(ChannelPairText(v));
   panel.hex->replace(2 * channel, 2, ChannelPairText(v));
   panel.value->setText(*panel.hex);
+}
+
+void Tfo2all::ScrollCommit(ColourPanel& panel, int channel) {
+  const int v = panel.scroll[channel]->value();
+  TakeChannel(panel, channel, v);
+  panel.decimal[channel]->setText(ChannelDecimalText(v));
+  panel.pair[channel]->setText(ChannelPairText(v));
   PaintSamples();
 }
 
@@ -366,12 +372,10 @@ void Tfo2all::DecimalCommit(ColourPanel& panel, int channel) {
   const std::optional<long long> read = ReadDecimalText(box->text());
   if (!read || *read < 0 || *read > 255) return Refuse(box);
   const int v = int(*read);
-  *panel.channel[channel] = v;
+  TakeChannel(panel, channel, v);
   panel.scroll[channel]->setValue(v);
   box->setText(ChannelDecimalText(v));
   panel.pair[channel]->setText(ChannelPairText(v));
-  panel.hex->replace(2 * channel, 2, ChannelPairText(v));
-  panel.value->setText(*panel.hex);
   PaintSamples();
 }
 
@@ -381,10 +385,8 @@ void Tfo2all::PairCommit(ColourPanel& panel, int channel) {
   const std::optional<long long> read = ReadHexText(box->text());
   if (!read || *read > 255) return Refuse(box);
   const int v = int(*read);
-  *panel.channel[channel] = v;
+  TakeChannel(panel, channel, v);
   panel.scroll[channel]->setValue(v);
-  panel.hex->replace(2 * channel, 2, ChannelPairText(v));
-  panel.value->setText(*panel.hex);
   panel.decimal[channel]->setText(ChannelDecimalText(v));
   PaintSamples();
 }

@@ -164,6 +164,7 @@ class Tfo2all : public platform::Form {
   };
 
   QFrame* BuildPanel(int top, const QString& heading, bool fore);
+  void TakeChannel(ColourPanel& panel, int channel, int v);
   void ScrollCommit(ColourPanel& panel, int channel);
   void DecimalCommit(ColourPanel& panel, int channel);
   void PairCommit(ColourPanel& panel, int channel);

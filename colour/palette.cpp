@@ -1,6 +1,7 @@
 #include "colour/palette.h"
 
 #include "colour/colour_text.h"
+#include "colour/grid_geometry.h"
 
 ChannelValues PaletteCellColour(int column, int row) {
   const int green = 51 * column;
@@ -15,15 +16,12 @@ CellRect PaletteCellRect(int column, int row) {
 }
 
 std::optional<QString> PaletteCellAt(int x, int y) {
-  if (x < kPaletteLeft || y < kPaletteTop) return std::nullopt;
-  const int dx = x - kPaletteLeft;
-  const int column = dx / kPaletteColumnPitch;
-  if (dx - kPaletteColumnPitch * column > kPaletteCellWidth) return std::nullopt;
-  const int dy = y - kPaletteTop;
-  const int row = dy / kPaletteRowPitch;
-  if (dy - kPaletteRowPitch * row > kPaletteCellHeight) return std::nullopt;
-  if (column >= kPaletteColumns || row >= kPaletteRows) return std::nullopt;
-  const ChannelValues c = PaletteCellColour(column, row);
+  static constexpr GridGeometry kGrid{kPaletteLeft,      kPaletteTop,        kPaletteColumnPitch,
+                                      kPaletteRowPitch,  kPaletteCellWidth,  kPaletteCellHeight,
+                                      kPaletteColumns,   kPaletteRows};
+  const std::optional<QPoint> cell = GridCellAt(kGrid, x, y);
+  if (!cell) return std::nullopt;
+  const ChannelValues c = PaletteCellColour(cell->x(), cell->y());
   return JoinColourText(c.red, c.green, c.blue);
 }
 

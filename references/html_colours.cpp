@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "colour/grid_geometry.h"
+
 const std::array<const char*, kHtmlColourCount + 1> HtmlColourName = {
     "",
     "aliceblue", "antiquewhite", "aqua", "aquamarine", "azure",
@@ -81,15 +83,11 @@ QPoint PatchTopLeft(int patch) {
 }
 
 std::optional<int> PatchAt(int x, int y) {
-  if (x < kPatchLeft || y < kPatchTop) return std::nullopt;
-  const int dx = x - kPatchLeft;
-  const int column = dx / kPatchColumnStep;
-  if (dx - kPatchColumnStep * column > kPatchSize) return std::nullopt;
-  const int dy = y - kPatchTop;
-  const int row = dy / kPatchRowStep;
-  if (dy - kPatchRowStep * row > kPatchSize) return std::nullopt;
-  if (column >= kPatchColumns || row >= kPatchRows) return std::nullopt;
-  return kPatchColumns * row + column + 1;
+  static constexpr GridGeometry kGrid{kPatchLeft, kPatchTop, kPatchColumnStep, kPatchRowStep,
+                                      kPatchSize, kPatchSize, kPatchColumns,    kPatchRows};
+  const std::optional<QPoint> cell = GridCellAt(kGrid, x, y);
+  if (!cell) return std::nullopt;
+  return kPatchColumns * cell->y() + cell->x() + 1;
 }
 
 int PatchOfColour(int entry) {
