@@ -4,65 +4,68 @@
 
 namespace platform {
 
-std::optional<FakeDialogs::Answer> FakeDialogs::Next() {
-  if (answers_.empty()) return std::nullopt;
-  Answer a = std::move(answers_.front());
+FakeDialogs::Answer FakeDialogs::Next() {
+  if (answers_.empty()) return {};
+  Answer a = answers_.front();
   answers_.pop_front();
   return a;
 }
 
 std::optional<QStringList> FakeDialogs::Open(QWidget*, const OpenRequest& request) {
-  Asked a{Asked::Open};
+  Asked a;
+  a.kind = Asked::Open;
   a.title = request.title;
   a.filter = request.filter;
   a.open = request;
   asked.push_back(a);
   auto answer = Next();
-  if (answer && std::holds_alternative<QStringList>(*answer)) return std::get<QStringList>(*answer);
+  if (answer.kind == Answer::Open) return answer.files;
   return std::nullopt;
 }
 
 std::optional<QString> FakeDialogs::Save(QWidget*, const SaveRequest& request) {
-  Asked a{Asked::Save};
+  Asked a;
+  a.kind = Asked::Save;
   a.title = request.title;
   a.filter = request.filter;
   a.save = request;
   asked.push_back(a);
   auto answer = Next();
-  if (answer && std::holds_alternative<QString>(*answer)) return std::get<QString>(*answer);
+  if (answer.kind == Answer::Save) return answer.path;
   return std::nullopt;
 }
 
 std::optional<TColor> FakeDialogs::Colour(QWidget*, TColor initial, bool fullOpen) {
-  Asked a{Asked::Colour};
+  Asked a;
+  a.kind = Asked::Colour;
   a.initialColour = initial;
   a.fullOpen = fullOpen;
   asked.push_back(a);
   auto answer = Next();
-  if (answer && std::holds_alternative<TColor>(*answer)) return std::get<TColor>(*answer);
+  if (answer.kind == Answer::Colour) return answer.colour;
   return std::nullopt;
 }
 
 std::optional<platform::Font> FakeDialogs::FontChoice(QWidget*, const platform::Font& initial) {
-  Asked a{Asked::Font};
+  Asked a;
+  a.kind = Asked::Font;
   a.initialFont = initial;
   asked.push_back(a);
   auto answer = Next();
-  if (answer && std::holds_alternative<platform::Font>(*answer))
-    return std::get<platform::Font>(*answer);
+  if (answer.kind == Answer::Font) return answer.font;
   return std::nullopt;
 }
 
 MessageResult FakeDialogs::Message(QWidget*, const QString& text, const QString& caption,
                                    MessageButtons buttons) {
-  Asked a{Asked::Message};
+  Asked a;
+  a.kind = Asked::Message;
   a.title = caption;
   a.text = text;
   a.buttons = buttons;
   asked.push_back(a);
   auto answer = Next();
-  if (answer && std::holds_alternative<MessageResult>(*answer))
-    return std::get<MessageResult>(*answer);
+  if (answer.kind == Answer::Message) return answer.result;
   switch (buttons) {
     case MessageButtons::Ok: return MessageResult::Ok;
     case MessageButtons::OkCancel: return MessageResult::Ok;

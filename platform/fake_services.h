@@ -2,7 +2,6 @@
 // Fakes of the services for tests: scripted answers and a record of what was asked.
 #include <QList>
 #include <deque>
-#include <variant>
 #include <vector>
 
 #include "platform/services.h"
@@ -12,7 +11,7 @@ namespace platform {
 class FakeDialogs : public Dialogs {
  public:
   struct Asked {
-    enum Kind { Open, Save, Colour, Font, Message } kind;
+    enum Kind { Open, Save, Colour, Font, Message } kind = Open;
     QString title;     // dialog title or message caption
     QString filter;
     QString text;      // message text
@@ -26,12 +25,12 @@ class FakeDialogs : public Dialogs {
 
   // Answers, taken in turn by the dialogs asked. A dialog asked with no answer queued is
   // cancelled (a message box answers with its first button).
-  void QueueOpen(QStringList files) { answers_.push_back(std::move(files)); }
-  void QueueSave(QString path) { answers_.push_back(std::move(path)); }
-  void QueueColour(TColor c) { answers_.push_back(c); }
-  void QueueFont(platform::Font f) { answers_.push_back(std::move(f)); }
-  void QueueMessage(MessageResult r) { answers_.push_back(r); }
-  void QueueCancel() { answers_.push_back(std::monostate{}); }
+  void QueueOpen(QStringList files) { Queue(Answer::Open).files = std::move(files); }
+  void QueueSave(QString path) { Queue(Answer::Save).path = std::move(path); }
+  void QueueColour(TColor c) { Queue(Answer::Colour).colour = c; }
+  void QueueFont(platform::Font f) { Queue(Answer::Font).font = std::move(f); }
+  void QueueMessage(MessageResult r) { Queue(Answer::Message).result = r; }
+  void QueueCancel() { Queue(Answer::Cancel); }
 
   std::optional<QStringList> Open(QWidget* owner, const OpenRequest& request) override;
   std::optional<QString> Save(QWidget* owner, const SaveRequest& request) override;
@@ -46,9 +45,21 @@ class FakeDialogs : public Dialogs {
   size_t Pending() const { return answers_.size(); }
 
  private:
-  using Answer = std::variant<std::monostate, QStringList, QString, TColor, platform::Font,
-                              MessageResult>;
-  std::optional<Answer> Next();
+  struct Answer {
+    enum Kind { Cancel, Open, Save, Colour, Font, Message } kind = Cancel;
+    QStringList files;
+    QString path;
+    TColor colour = 0;
+    platform::Font font;
+    MessageResult result = MessageResult::Ok;
+  };
+  Answer& Queue(Answer::Kind kind) {
+    answers_.emplace_back();
+    answers_.back().kind = kind;
+    return answers_.back();
+  }
+  // The next answer; Cancel when none is queued.
+  Answer Next();
   std::deque<Answer> answers_;
 };
 

@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/native_pointer.h"
+
 namespace platform {
 
 QString ToQtFilter(const QString& filter) {
@@ -146,6 +148,14 @@ QImage QtScreen::Grab(const QRect& rect) const {
 QPoint QtScreen::ClientToScreen(const QWidget* window, QPoint client) const {
   const QPoint logical = window->mapToGlobal(client);
   const qreal dpr = window->devicePixelRatioF();
+  if (dpr != 1.0) {
+    // Client points are whole scaled pixels: when the point asked for is where the
+    // pointer is, as it is for every mouse event, the pointer's own position is exact.
+    if (const std::optional<QPoint> pointer = NativePointerPosition()) {
+      const QPoint pointerLogical(qRound(pointer->x() / dpr), qRound(pointer->y() / dpr));
+      if (pointerLogical == logical) return *pointer;
+    }
+  }
   return QPoint(int(std::lround(logical.x() * dpr)), int(std::lround(logical.y() * dpr)));
 }
 

@@ -4,7 +4,7 @@
 # from the picker onto pixels of that picture with the left and the right button, and reads
 # the copied colour texts back from the real clipboard with xclip. The colours must be those
 # of the exact screen pixels under the cursor, also at a scale factor of 2, where the
-# picture's one-pixel stripes are finer than the program's own pixels.
+# picture's one-pixel stripes are finer than the program's own pixels and both are told apart.
 #
 # usage: picker_e2e.sh PROGRAM PROBE SOURCE_DIR [SCALE]
 set -uo pipefail
@@ -73,13 +73,6 @@ blue_point="$((stripe1_x - 15)) $row"
 pink_point="$((stripe1_x + 45)) $row"
 [ "$(screen_pixel $blue_point)" = "$BLUE" ] && [ "$(screen_pixel $pink_point)" = "$PINK" ] ||
   fail "the picture is not where the stripes say"
-# At a scale factor of 2 the program sees the cursor in steps of two screen pixels: aim at
-# the stripe that lies on an even column.
-if [ "$scale" = 1 ] || ((stripe1_x % 2 == 0)); then
-  stripe_point="$stripe1_x $row" stripe_colour=$STRIPE1
-else
-  stripe_point="$stripe2_x $row" stripe_colour=$STRIPE2
-fi
 echo "picture: stripes at $stripe1_x and $stripe2_x on row $row"
 
 # Client points of a window, in screen pixels.
@@ -132,8 +125,11 @@ drag_to 3 $pink_point
 expect_copy "${back_copy[@]}" "$PINK" "right drag onto the pink half"
 expect_copy "${fore_copy[@]}" "$BLUE" "the foreground kept after the right drag"
 
-drag_to 1 $stripe_point
-expect_copy "${fore_copy[@]}" "$stripe_colour" "left drag onto a one-pixel stripe"
+# Neighbouring screen pixels are told apart, also where one program pixel covers two.
+drag_to 1 "$stripe1_x" "$row"
+expect_copy "${fore_copy[@]}" "$STRIPE1" "left drag onto the first one-pixel stripe"
+drag_to 1 "$stripe2_x" "$row"
+expect_copy "${fore_copy[@]}" "$STRIPE2" "left drag onto the second one-pixel stripe"
 
 # A drag that starts on the picker and ends on it picks the picker's own rainbow strip.
 drag_to 1 $((px + strip_column_35[0] * scale)) $((py + strip_column_35[1] * scale))

@@ -107,9 +107,13 @@ TEST(Canvas, InsideFrameWidePenStaysInsideTheShapesBox) {
     s.canvas.brush.style = BrushStyle::Clear;
     s.canvas.Rectangle(10, 8, 30, 22);
     s.canvas.Ellipse(10, 8, 30, 22);
-    for (int y = 0; y < 30; ++y)
-      for (int x = 0; x < 40; ++x)
-        if (x < 10 || x >= 30 || y < 8 || y >= 22) EXPECT_EQ(s.At(x, y), kBg) << x << "," << y;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        if (x < 10 || x >= 30 || y < 8 || y >= 22) {
+          EXPECT_EQ(s.At(x, y), kBg) << x << "," << y;
+        }
+      }
+    }
     // The stroke is as wide as the pen along the box's edges.
     for (int i = 0; i < width; ++i) EXPECT_EQ(s.At(10 + i, 15), kWhite) << width;
     EXPECT_EQ(s.At(10 + width, 15), kBg) << width;
