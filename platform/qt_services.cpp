@@ -171,7 +171,9 @@ void InstallFontSubstitutions() {
   const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
   const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
   const QStringList mono{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+  // The window face, where a QFont names it directly (the canvas also draws it smaller).
+  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
   QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
   QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
   QFont::insertSubstitutions(QStringLiteral("Courier"), mono);
