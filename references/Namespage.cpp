@@ -58,8 +58,8 @@ SidePanel MakeSidePanel(QWidget* parent, int y, const QString& caption, bool nam
 
 Tfo3Names::Tfo3Names() : Form(QStringLiteral("HTML colour names"), 624, 452) {
   const QStringList names = ColourNames();
-  li3names = new ChoiceList(this, 20, 7, 121, 70, names);
-  li3Back = new ChoiceList(this, 20, 102, 121, 70, names);
+  li3names = new ListBox(this, 20, 7, 121, 70, names);
+  li3Back = new ListBox(this, 20, 102, 121, 70, names);
 
   const SidePanel fore = MakeSidePanel(this, 7, QStringLiteral("Foreground"), true,
                                        QStringLiteral("Copy foreground hex. value to clipboard"),

@@ -8,7 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "references/choice_list.h"
+#include "platform/list_box.h"
 
 class Tfo3Names : public platform::Form {
   Q_OBJECT
@@ -16,8 +16,8 @@ class Tfo3Names : public platform::Form {
   Tfo3Names();
   ~Tfo3Names() override;
 
-  ChoiceList* li3names;
-  ChoiceList* li3Back;
+  platform::ListBox* li3names;
+  platform::ListBox* li3Back;
   QFrame* pa3Fore;
   platform::Edit* ed3ForeHex;
   platform::Edit* ed3ForeName;

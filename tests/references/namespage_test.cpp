@@ -13,6 +13,8 @@
 
 using platform::TColor;
 
+using platform::ListBox;
+
 namespace {
 
 // What the user sees of one side: colour text, name and the selected list item.
@@ -41,7 +43,7 @@ class NamesWindowTest : public WindowTest {
     QTest::mouseClick(w, button, Qt::NoModifier, QPoint(x, y));
     Pump();
   }
-  void ClickItem(ChoiceList* list, int index) {
+  void ClickItem(ListBox* list, int index) {
     list->scrollToItem(list->item(index));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(list->item(index)).center());
@@ -155,7 +157,7 @@ TEST_F(NamesWindowTest, SameEntryOnBothSidesShowsTheBackgroundMarker) {
 }
 
 TEST_F(NamesWindowTest, ChoosingByListTakesTheColourOnMouseRelease) {
-  ChoiceList* list = w->li3names;
+  ListBox* list = w->li3names;
   list->scrollToItem(list->item(kCyan - 1));
   const QPoint at = list->visualItemRect(list->item(kCyan - 1)).center();
   QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -180,7 +182,7 @@ TEST_F(NamesWindowTest, ChoosingByListTakesTheColourOnMouseRelease) {
 }
 
 TEST_F(NamesWindowTest, ChoosingByListTakesTheColourOnKeyRelease) {
-  ChoiceList* list = w->li3Back;
+  ListBox* list = w->li3Back;
   Focus(list);
   QTest::keyPress(list, Qt::Key_Down);
   Pump();

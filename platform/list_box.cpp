@@ -1,10 +1,12 @@
-#include "references/choice_list.h"
+#include "platform/list_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-ChoiceList::ChoiceList(QWidget* parent, int x, int y, int w, int h, const QStringList& items,
-                       int itemHeight)
+namespace platform {
+
+ListBox::ListBox(QWidget* parent, int x, int y, int w, int h, const QStringList& items,
+                 int itemHeight)
     : QListWidget(parent) {
   setGeometry(x, y, w, h);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -15,22 +17,24 @@ ChoiceList::ChoiceList(QWidget* parent, int x, int y, int w, int h, const QStrin
   }
 }
 
-int ChoiceList::SelectedIndex() const {
+int ListBox::SelectedIndex() const {
   const QList<QListWidgetItem*> selected = selectedItems();
   return selected.isEmpty() ? -1 : row(selected.first());
 }
 
-void ChoiceList::SelectIndex(int index) {
+void ListBox::SelectIndex(int index) {
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
   if (QListWidgetItem* it = item(index)) scrollToItem(it);
 }
 
-void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
   QListWidget::mouseReleaseEvent(event);
-  if (OnMouseUp) OnMouseUp(platform::ToMouseButton(event->button()));
+  if (OnMouseUp) OnMouseUp(ToMouseButton(event->button()));
 }
 
-void ChoiceList::keyReleaseEvent(QKeyEvent* event) {
+void ListBox::keyReleaseEvent(QKeyEvent* event) {
   QListWidget::keyReleaseEvent(event);
   if (OnKeyUp) OnKeyUp(event->key());
 }
+
+}  // namespace platform

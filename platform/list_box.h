@@ -7,19 +7,23 @@
 
 #include "platform/form.h"
 
-class ChoiceList : public QListWidget {
+namespace platform {
+
+class ListBox : public QListWidget {
  public:
-  ChoiceList(QWidget* parent, int x, int y, int w, int h, const QStringList& items,
-             int itemHeight = 13);
+  ListBox(QWidget* parent, int x, int y, int w, int h, const QStringList& items,
+          int itemHeight = 13);
 
   // The selected item, or -1 when none is selected.
   int SelectedIndex() const;
   void SelectIndex(int index);
 
-  std::function<void(platform::MouseButton)> OnMouseUp;
+  std::function<void(MouseButton)> OnMouseUp;
   std::function<void(int key)> OnKeyUp;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
 };
+
+}  // namespace platform
