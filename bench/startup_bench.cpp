@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -30,8 +29,7 @@
 #endif
 
 #include "app/Startform.h"
-#include "app/windows.h"
-#include "platform/qt_services.h"
+#include "app/program.h"
 
 namespace {
 
@@ -108,19 +106,7 @@ int RunTessary(int argc, char** argv) {
   moments.start = Clock::now();
   QApplication app(argc, argv);
   moments.application = Clock::now();
-  app.setQuitOnLastWindowClosed(false);
-  QImageReader::setAllocationLimit(2048);
-  platform::InstallFontSubstitutions();
-
-  platform::QtDialogs dialogs;
-  platform::QtClipboard clipboard;
-  platform::QtScreen screen;
-  platform::QtShell shell;
-  platform::QtClock clock;
-  platform::QtApplication application;
-  platform::InstallServices({&dialogs, &clipboard, &screen, &shell, &clock, &application});
-
-  CreateAllWindows();
+  Program program(app);
   moments.windows = Clock::now();
   FirstPaintWatcher watcher;
   fo1Start->installEventFilter(&watcher);
@@ -130,8 +116,6 @@ int RunTessary(int argc, char** argv) {
   Report(moments);
 
   fo1Start->removeEventFilter(&watcher);
-  DestroyAllWindows();
-  platform::InstallServices({});
   return status;
 }
 

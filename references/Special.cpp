@@ -5,7 +5,7 @@
 
 #include "app/Startform.h"
 #include "platform/services.h"
-#include "references/special_chars.h"
+#include "references/character_map.h"
 
 using namespace platform;
 

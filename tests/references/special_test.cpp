@@ -3,7 +3,7 @@
 
 #include "app/Startform.h"
 #include "references/Special.h"
-#include "references/special_chars.h"
+#include "references/character_map.h"
 #include "tests/support/window_fixture.h"
 
 using platform::TColor;

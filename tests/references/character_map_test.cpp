@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "references/special_chars.h"
+#include "references/character_map.h"
 
 namespace {
 

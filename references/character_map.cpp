@@ -1,4 +1,4 @@
-#include "references/special_chars.h"
+#include "references/character_map.h"
 
 #include <utility>
 
