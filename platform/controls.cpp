@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -119,6 +120,12 @@ void SetWidgetColour(QWidget* w, TColor c) {
   pal.setColor(QPalette::Base, ToQColor(c));
   w->setPalette(pal);
   w->setAutoFillBackground(true);
+}
+
+void UseSmallerFont(QWidget* w) {
+  QFont f = w->font();
+  f.setPixelSize(QFontInfo(f).pixelSize() - 1);
+  w->setFont(f);
 }
 
 void SetLabelColour(QLabel* label, TColor c) {

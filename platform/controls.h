@@ -52,6 +52,8 @@ QIcon CopyGlyph();
 
 // Sets the background colour of a child widget (a panel, a memo) as the window colour is.
 void SetWidgetColour(QWidget* w, TColor c);
+// Draws a widget's text a pixel smaller than its font, for a long text in a fixed box.
+void UseSmallerFont(QWidget* w);
 // Sets the text colour of a label.
 void SetLabelColour(QLabel* label, TColor c);
 

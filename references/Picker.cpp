@@ -1,7 +1,5 @@
 #include "references/Picker.h"
 
-#include <QFontInfo>
-
 #include "app/Startform.h"
 #include "colour/All.h"
 #include "colour/colour_text.h"
@@ -31,9 +29,7 @@ Tfo6Picker::Tfo6Picker() : Form(QStringLiteral("Screen colour picker"), 218, 173
                      "move cursor to wanted pixel and release"),
       76, 68, 129, 52);
   // The hint needs five lines in the window font; a size smaller it fits its box.
-  QFont hintFont = la6Info->font();
-  hintFont.setPixelSize(QFontInfo(hintFont).pixelSize() - 1);
-  la6Info->setFont(hintFont);
+  UseSmallerFont(la6Info);
   bu624bit = MakeButton(this, QStringLiteral("24 bit "), 39, 75, 33, 22,
                         QStringLiteral("24 bit colour selection"));
   bu6Menu = MakeButton(this, QStringLiteral("Menu"), 39, 99, 33, 22,

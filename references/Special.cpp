@@ -1,6 +1,5 @@
 #include "references/Special.h"
 
-#include <QFontInfo>
 #include <vector>
 
 #include "app/Startform.h"
@@ -23,9 +22,7 @@ Tfo7Special::Tfo7Special() : Form(QStringLiteral("Special characters map"), 300,
       this, QStringLiteral("Click on required character to display decimal value and HTML name"),
       8, 160, 82, 65);
   // The hint needs six lines in the window font; a size smaller it fits its box.
-  QFont hintFont = la7Info->font();
-  hintFont.setPixelSize(QFontInfo(hintFont).pixelSize() - 1);
-  la7Info->setFont(hintFont);
+  UseSmallerFont(la7Info);
   bu724bit = MakeButton(this, QStringLiteral("Main menu"), 27, 256, 75, 25,
                         QStringLiteral("Return to main menu"));
   bu7Quit = MakeButton(this, QStringLiteral("Quit"), 27, 304, 75, 25,
