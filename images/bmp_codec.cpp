@@ -146,26 +146,8 @@ void ConvertRow(const Layout& layout, const Channel* channels, const uchar* row,
   }
 }
 
-DecodedPicture DecodeRows(QIODevice& in, const Layout& layout, QImage& image) {
-  const BmpHeader& h = layout.header;
-  const int width = h.width, height = h.height;
-  const qint64 rowBytes = (qint64(width) * h.bitsPerPixel + 31) / 32 * 4;
-  const qint64 usedBytes = (qint64(width) * h.bitsPerPixel + 7) / 8;
-  // Some writers leave out the padding of the last row.
-  if (in.size() - layout.pixelOffset < rowBytes * (height - 1) + usedBytes)
-    Fail("The file is truncated: it ends before the last row of its picture.");
-  if (!in.seek(layout.pixelOffset)) Fail("The picture's pixels cannot be read.");
-  const Channel channels[3] = {Channel(layout.masks[0]), Channel(layout.masks[1]),
-                               Channel(layout.masks[2])};
-  std::vector<uchar> row(static_cast<size_t>(rowBytes));
-  for (int i = 0; i < height; ++i) {
-    const int y = h.topDown ? i : height - 1 - i;
-    if (in.read(reinterpret_cast<char*>(row.data()), rowBytes) < usedBytes)
-      Fail("The file is truncated: it ends before the last row of its picture.");
-    ConvertRow(layout, channels, row.data(), image.scanLine(y), width);
-  }
-  return {image, false, {}};
-}
+qint64 RowBytes(const BmpHeader& h) { return (qint64(h.width) * h.bitsPerPixel + 31) / 32 * 4; }
+qint64 UsedRowBytes(const BmpHeader& h) { return (qint64(h.width) * h.bitsPerPixel + 7) / 8; }
 
 DecodedPicture DecodeRunLengths(QIODevice& in, const Layout& layout, QImage& image) {
   const BmpHeader& h = layout.header;
@@ -216,6 +198,46 @@ DecodedPicture DecodeRunLengths(QIODevice& in, const Layout& layout, QImage& ima
 }
 
 }  // namespace
+
+struct BmpRowReader::State {
+  QIODevice& in;
+  Layout layout;
+  std::array<Channel, 3> channels;
+  std::vector<uchar> row;
+};
+
+BmpRowReader::BmpRowReader(QIODevice& in) {
+  Layout layout = ReadLayout(in);
+  const BmpHeader& h = layout.header;
+  CheckPictureSize(h.width, h.height);
+  // Uncompressed pixels must all be in the file (some writers leave out the padding of the
+  // last row). Checked before any picture is allocated, so a lying header costs nothing.
+  if (!RunLengths(h) && in.size() - layout.pixelOffset < RowBytes(h) * (h.height - 1) + UsedRowBytes(h))
+    Fail("The file is truncated: it ends before the last row of its picture.");
+  const std::array<Channel, 3> channels{Channel(layout.masks[0]), Channel(layout.masks[1]),
+                                        Channel(layout.masks[2])};
+  d_.reset(new State{in, layout, channels, std::vector<uchar>(static_cast<size_t>(RowBytes(h)))});
+}
+
+BmpRowReader::~BmpRowReader() = default;
+
+const BmpHeader& BmpRowReader::Header() const { return d_->layout.header; }
+
+bool BmpRowReader::RunLengths(const BmpHeader& h) { return h.compression == kRle8 || h.compression == kRle4; }
+
+void BmpRowReader::ReadRow(int y, uchar* bgr) {
+  const BmpHeader& h = d_->layout.header;
+  const qint64 stored = h.topDown ? y : h.height - 1 - y;
+  const qint64 offset = d_->layout.pixelOffset + stored * RowBytes(h);
+  if ((d_->in.pos() != offset && !d_->in.seek(offset)) ||
+      d_->in.read(reinterpret_cast<char*>(d_->row.data()), RowBytes(h)) < UsedRowBytes(h))
+    Fail("The file is truncated: it ends before the last row of its picture.");
+  ConvertRow(d_->layout, d_->channels.data(), d_->row.data(), bgr, h.width);
+}
+
+DecodedPicture BmpRowReader::DecodeRunLengths(QImage& image) {
+  return ::DecodeRunLengths(d_->in, d_->layout, image);
+}
 
 BmpHeader ReadBmpHeader(QIODevice& in) {
   const QByteArray head = ReadAt(in, 0, kFileHeaderSize + 4);
@@ -269,12 +291,62 @@ BmpHeader ReadBmpHeader(QIODevice& in) {
 }
 
 DecodedPicture DecodeBmp(QIODevice& in) {
-  const Layout layout = ReadLayout(in);
-  QImage image =
-      AllocatePicture(layout.header.width, layout.header.height, QImage::Format_BGR888);
-  if (layout.header.compression == kRle8 || layout.header.compression == kRle4)
-    return DecodeRunLengths(in, layout, image);
-  return DecodeRows(in, layout, image);
+  BmpRowReader rows(in);
+  const BmpHeader& h = rows.Header();
+  QImage image = AllocatePicture(h.width, h.height, QImage::Format_BGR888);
+  if (BmpRowReader::RunLengths(h)) return rows.DecodeRunLengths(image);
+  // In the order the rows are stored, so the file is read straight through.
+  for (int i = 0; i < h.height; ++i) {
+    const int y = h.topDown ? i : h.height - 1 - i;
+    rows.ReadRow(y, image.scanLine(y));
+  }
+  return {image, false, {}};
+}
+
+BmpRowWriter::BmpRowWriter(QIODevice& out, int width, int height, const QList<QRgb>& colours)
+    : out_(out), width_(width), height_(height), bits_(colours.isEmpty() ? 24 : 8) {
+  if (width <= 0 || height <= 0) throw ImageError(QStringLiteral("The picture is empty."));
+  if (colours.size() > 256) throw ImageError(QStringLiteral("A BMP colour table holds at most 256 colours."));
+  rowBytes_ = (qint64(width) * bits_ + 31) / 32 * 4;
+  const qint64 tableBytes = 4 * qint64(colours.size());
+  offBits_ = kFileHeaderSize + 40 + tableBytes;
+  const qint64 fileSize = offBits_ + rowBytes_ * height;
+  if (fileSize > std::numeric_limits<uint32_t>::max())
+    throw ImageError(QStringLiteral("The picture is too large for a BMP file."));
+
+  QByteArray head(int(offBits_), '\0');
+  char* p = head.data();
+  p[0] = 'B', p[1] = 'M';
+  qToLittleEndian<uint32_t>(uint32_t(fileSize), p + 2);
+  qToLittleEndian<uint32_t>(uint32_t(offBits_), p + 10);
+  qToLittleEndian<uint32_t>(40, p + 14);
+  qToLittleEndian<int32_t>(width, p + 18);
+  qToLittleEndian<int32_t>(height, p + 22);  // positive: bottom-up
+  qToLittleEndian<uint16_t>(1, p + 26);
+  qToLittleEndian<uint16_t>(uint16_t(bits_), p + 28);
+  qToLittleEndian<uint32_t>(uint32_t(rowBytes_ * height), p + 34);
+  qToLittleEndian<uint32_t>(3780, p + 38);  // 96 pixels per inch
+  qToLittleEndian<uint32_t>(3780, p + 42);
+  qToLittleEndian<uint32_t>(uint32_t(colours.size()), p + 46);
+  for (int i = 0; i < colours.size(); ++i) {
+    uchar* entry = reinterpret_cast<uchar*>(p) + 54 + 4 * i;
+    entry[0] = uchar(qBlue(colours[i])), entry[1] = uchar(qGreen(colours[i])), entry[2] = uchar(qRed(colours[i]));
+  }
+  Put(head.constData(), head.size());
+  row_.assign(static_cast<size_t>(rowBytes_), 0);
+}
+
+void BmpRowWriter::Put(const char* data, qint64 count) {
+  if (out_.write(data, count) != count)
+    throw WriteError(QStringLiteral("The file could not be written: %1.").arg(out_.errorString()));
+}
+
+void BmpRowWriter::WriteRow(int y, const uchar* pixels) {
+  const qint64 offset = offBits_ + qint64(height_ - 1 - y) * rowBytes_;
+  if (out_.pos() != offset && !out_.seek(offset))
+    throw WriteError(QStringLiteral("The file could not be written: %1.").arg(out_.errorString()));
+  std::memcpy(row_.data(), pixels, size_t(width_) * (bits_ / 8));  // the padding stays 0
+  Put(reinterpret_cast<const char*>(row_.data()), rowBytes_);
 }
 
 void WriteBmp(const QImage& picture, QIODevice& out) {
@@ -283,63 +355,22 @@ void WriteBmp(const QImage& picture, QIODevice& out) {
   const bool indexed = picture.format() == QImage::Format_Indexed8 &&
                        picture.colorCount() > 0 && picture.colorCount() <= 256;
   const QImage source = indexed ? picture : OpaqueRgb(picture);
-  const int width = source.width(), height = source.height();
-  const int bits = indexed ? 8 : 24;
-  const qint64 rowBytes = (qint64(width) * bits + 31) / 32 * 4;
-  const qint64 tableBytes = indexed ? 4 * qint64(source.colorCount()) : 0;
-  const qint64 offBits = kFileHeaderSize + 40 + tableBytes;
-  const qint64 fileSize = offBits + rowBytes * height;
-  if (fileSize > std::numeric_limits<uint32_t>::max())
-    throw ImageError(QStringLiteral("The picture is too large for a BMP file."));
-
-  QByteArray head(int(offBits), '\0');
-  char* p = head.data();
-  p[0] = 'B', p[1] = 'M';
-  qToLittleEndian<uint32_t>(uint32_t(fileSize), p + 2);
-  qToLittleEndian<uint32_t>(uint32_t(offBits), p + 10);
-  qToLittleEndian<uint32_t>(40, p + 14);
-  qToLittleEndian<int32_t>(width, p + 18);
-  qToLittleEndian<int32_t>(height, p + 22);
-  qToLittleEndian<uint16_t>(1, p + 26);
-  qToLittleEndian<uint16_t>(uint16_t(bits), p + 28);
-  qToLittleEndian<uint32_t>(uint32_t(rowBytes * height), p + 34);
-  qToLittleEndian<uint32_t>(3780, p + 38);  // 96 pixels per inch
-  qToLittleEndian<uint32_t>(3780, p + 42);
-  if (indexed) {
-    qToLittleEndian<uint32_t>(uint32_t(source.colorCount()), p + 46);
-    for (int i = 0; i < source.colorCount(); ++i) {
-      const QRgb c = source.color(i);
-      uchar* entry = reinterpret_cast<uchar*>(p) + 54 + 4 * i;
-      entry[0] = uchar(qBlue(c)), entry[1] = uchar(qGreen(c)), entry[2] = uchar(qRed(c));
-    }
-  }
-  auto put = [&](const char* data, qint64 count) {
-    if (out.write(data, count) != count)
-      throw ImageError(
-          QStringLiteral("The file could not be written: %1.").arg(out.errorString()));
-  };
-  put(head.constData(), head.size());
-
-  std::vector<uchar> row(static_cast<size_t>(rowBytes), 0);
-  for (int y = height - 1; y >= 0; --y) {
+  const int width = source.width();
+  BmpRowWriter writer(out, width, source.height(), indexed ? source.colorTable() : QList<QRgb>());
+  std::vector<uchar> bgr(indexed || source.format() == QImage::Format_BGR888 ? 0 : size_t(width) * 3);
+  // Bottom row first, so the file is written straight through.
+  for (int y = source.height() - 1; y >= 0; --y) {
     const uchar* line = source.constScanLine(y);
-    uchar* o = row.data();
-    switch (source.format()) {
-      case QImage::Format_Indexed8:
-        std::memcpy(o, line, size_t(width));
-        break;
-      case QImage::Format_BGR888:
-        std::memcpy(o, line, size_t(width) * 3);
-        break;
-      case QImage::Format_RGB888:
-        for (int x = 0; x < width; ++x, o += 3, line += 3) o[0] = line[2], o[1] = line[1], o[2] = line[0];
-        break;
-      default: {  // Format_RGB32
-        const auto* px = reinterpret_cast<const QRgb*>(line);
-        for (int x = 0; x < width; ++x, o += 3)
-          o[0] = uchar(qBlue(px[x])), o[1] = uchar(qGreen(px[x])), o[2] = uchar(qRed(px[x]));
-      }
+    uchar* o = bgr.data();
+    if (source.format() == QImage::Format_RGB888) {
+      for (int x = 0; x < width; ++x, o += 3, line += 3) o[0] = line[2], o[1] = line[1], o[2] = line[0];
+      line = bgr.data();
+    } else if (source.format() == QImage::Format_RGB32) {
+      const auto* px = reinterpret_cast<const QRgb*>(line);
+      for (int x = 0; x < width; ++x, o += 3)
+        o[0] = uchar(qBlue(px[x])), o[1] = uchar(qGreen(px[x])), o[2] = uchar(qRed(px[x]));
+      line = bgr.data();
     }
-    put(reinterpret_cast<const char*>(row.data()), rowBytes);
+    writer.WriteRow(y, line);
   }
 }

@@ -16,6 +16,8 @@
 //    laid over white. A device that fails to take the bytes throws ImageError.
 #include <QIODevice>
 #include <QImage>
+#include <memory>
+#include <vector>
 
 #include "images/image_headers.h"
 #include "images/picture.h"
@@ -36,4 +38,41 @@ BmpHeader ReadBmpHeader(QIODevice& in);
 
 DecodedPicture DecodeBmp(QIODevice& in);
 
+// Writes a picture; a device that fails to take the bytes throws WriteError.
 void WriteBmp(const QImage& picture, QIODevice& out);
+
+// Row by row, for conversions that never hold the whole picture.
+
+// The rows of a BMP file as 24-bit blue, green, red, read in any order.
+class BmpRowReader {
+ public:
+  // Reads and checks the headers, colour table and length; throws ImageError.
+  explicit BmpRowReader(QIODevice& in);
+  ~BmpRowReader();
+  const BmpHeader& Header() const;
+  // Run-length pictures cannot be read a row alone: decode them whole.
+  static bool RunLengths(const BmpHeader& header);
+  // Row y, counted from the top, into width x 3 bytes. Not for run-length pictures.
+  void ReadRow(int y, uchar* bgr);
+  DecodedPicture DecodeRunLengths(QImage& image);
+
+ private:
+  struct State;
+  std::unique_ptr<State> d_;
+};
+
+// Writes the headers at once, then rows in any order: 24-bit blue, green, red, or 8-bit
+// colour indices when colours are given. The device must allow seeking unless the rows come
+// bottom row first.
+class BmpRowWriter {
+ public:
+  BmpRowWriter(QIODevice& out, int width, int height, const QList<QRgb>& colours = {});
+  void WriteRow(int y, const uchar* pixels);
+
+ private:
+  void Put(const char* data, qint64 count);
+  QIODevice& out_;
+  int width_, height_, bits_;
+  qint64 rowBytes_ = 0, offBits_ = 0;
+  std::vector<uchar> row_;
+};

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <functional>
 #include <new>
 
 #include "images/bmp_codec.h"
@@ -21,7 +22,7 @@ void WritePng(const QImage& picture, QIODevice& out) {
     throw ImageError(QStringLiteral("The picture is empty."));
   QImageWriter writer(&out, "png");
   if (!writer.write(picture))
-    throw ImageError(QStringLiteral("The file could not be written: %1.").arg(writer.errorString()));
+    throw WriteError(QStringLiteral("The file could not be written: %1.").arg(writer.errorString()));
 }
 
 // Why a file cannot be created at `path`, as far as the file system tells beforehand.
@@ -34,10 +35,12 @@ QString WhyNotCreatable(const QString& path) {
   return {};
 }
 
-WriteResult Encode(const QImage& picture, ImageFileFormat format, QFileDevice& out) {
+// Runs the writing, turning the output's failures into a reason; other failures (of the
+// input being converted) go on to the caller.
+WriteResult Run(const std::function<void(QIODevice&)>& write, QFileDevice& out) {
   try {
-    EncodeImage(picture, format, out);
-  } catch (const ImageError& e) {
+    write(out);
+  } catch (const WriteError& e) {
     return Failed(e.Message());
   } catch (const std::bad_alloc&) {
     return Failed(QStringLiteral("There is not enough memory to write the picture."));
@@ -66,9 +69,8 @@ void EncodeImage(const QImage& picture, ImageFileFormat format, QIODevice& out) 
   }
 }
 
-WriteResult WriteImageFile(const QImage& picture, const QString& path) {
+WriteResult WriteFileWith(const QString& path, const std::function<void(QIODevice&)>& write) {
   if (const QString why = WhyNotCreatable(path); !why.isEmpty()) return Failed(why);
-  const ImageFileFormat format = FormatForName(path);
   const QFileInfo target(path);
 
   // A device or pipe cannot be replaced by a renamed file: write into it.
@@ -76,7 +78,7 @@ WriteResult WriteImageFile(const QImage& picture, const QString& path) {
     QFile device(path);
     if (!device.open(QIODevice::WriteOnly))
       return Failed(QStringLiteral("It cannot be opened for writing: %1.").arg(device.errorString()));
-    WriteResult result = Encode(picture, format, device);
+    WriteResult result = Run(write, device);
     if (result && !device.flush())
       return Failed(QStringLiteral("The file could not be written: %1.").arg(device.errorString()));
     return result;
@@ -85,7 +87,13 @@ WriteResult WriteImageFile(const QImage& picture, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return Failed(QStringLiteral("It cannot be created: %1.").arg(file.errorString()));
-  WriteResult result = Encode(picture, format, file);
+  WriteResult result;
+  try {
+    result = Run(write, file);
+  } catch (...) {
+    file.cancelWriting();
+    throw;
+  }
   if (!result) {
     file.cancelWriting();
     return result;
@@ -93,4 +101,17 @@ WriteResult WriteImageFile(const QImage& picture, const QString& path) {
   if (!file.commit())
     return Failed(QStringLiteral("The file could not be written: %1.").arg(file.errorString()));
   return {};
+}
+
+WriteResult WriteImageFile(const QImage& picture, const QString& path) {
+  const ImageFileFormat format = FormatForName(path);
+  return WriteFileWith(path, [&](QIODevice& out) {
+    try {
+      EncodeImage(picture, format, out);
+    } catch (const WriteError&) {
+      throw;
+    } catch (const ImageError& e) {  // a picture this format cannot hold
+      throw WriteError(e.Message());
+    }
+  });
 }

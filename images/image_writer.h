@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QIODevice>
 #include <QString>
+#include <functional>
 
 enum class ImageFileFormat { Bmp, Png, Jpeg };
 
@@ -33,3 +34,8 @@ struct WriteResult {
 };
 
 [[nodiscard]] WriteResult WriteImageFile(const QImage& picture, const QString& path);
+
+// The same whole-or-nothing writing for any content: `write` fills the device, throwing
+// WriteError when the device fails, which comes back as the reason. Any other exception
+// (a fault of what is being converted) removes the partial file and goes on to the caller.
+[[nodiscard]] WriteResult WriteFileWith(const QString& path, const std::function<void(QIODevice&)>& write);

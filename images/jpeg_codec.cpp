@@ -250,9 +250,8 @@ void CmykRowToRgb(const JSAMPLE* cmyk, uchar* rgb, int width, bool inverted, boo
   }
 }
 
-// Decodes the whole picture into `image` (allocated here). Returns false when the library
-// stopped with an error.
-bool ReadPixels(Decompressor& d, JpegPixels pixels, QImage& image, std::vector<JSAMPLE>& row) {
+// Decodes the picture into the sink. Returns false when the library stopped with an error.
+bool ReadPixels(Decompressor& d, JpegPixels pixels, JpegRowSink& sink, std::vector<JSAMPLE>& row) {
   jpeg_decompress_struct& cinfo = d.cinfo;
   if (setjmp(d.err.jump)) return false;
   jpeg_read_header(&cinfo, TRUE);
@@ -272,30 +271,47 @@ bool ReadPixels(Decompressor& d, JpegPixels pixels, QImage& image, std::vector<J
     cinfo.two_pass_quantize = TRUE;
     cinfo.dither_mode = JDITHER_FS;
   }
+  // With two-pass quantisation this reads the whole picture once to choose the colours.
   jpeg_start_decompress(&cinfo);
-  const int width = int(cinfo.output_width), height = int(cinfo.output_height);
-  image = AllocatePicture(width, height,
-                          quantise                      ? QImage::Format_Indexed8
-                          : pixels == JpegPixels::Bgr   ? QImage::Format_BGR888
-                                                        : QImage::Format_RGB888);
-  if (cmyk) row.resize(size_t(width) * 4);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    const int y = int(cinfo.output_scanline);
-    JSAMPROW target = cmyk ? row.data() : image.scanLine(y);
-    jpeg_read_scanlines(&cinfo, &target, 1);
-    if (cmyk)
-      CmykRowToRgb(row.data(), image.scanLine(y), width, cinfo.saw_Adobe_marker,
-                   pixels == JpegPixels::Bgr);
-  }
+  const int width = int(cinfo.output_width);
   if (quantise) {
     QList<QRgb> colours;
     for (int i = 0; i < cinfo.actual_number_of_colors; ++i)
       colours.append(qRgb(cinfo.colormap[0][i], cinfo.colormap[1][i], cinfo.colormap[2][i]));
-    image.setColorTable(colours);
+    sink.Start(width, int(cinfo.output_height), colours);
+  } else {
+    sink.Start(width, int(cinfo.output_height), {});
+  }
+  if (cmyk) row.resize(size_t(width) * 4);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    const int y = int(cinfo.output_scanline);
+    uchar* target = sink.Row(y);
+    JSAMPROW samples = cmyk ? row.data() : target;
+    jpeg_read_scanlines(&cinfo, &samples, 1);
+    if (cmyk) CmykRowToRgb(row.data(), target, width, cinfo.saw_Adobe_marker, pixels == JpegPixels::Bgr);
+    sink.RowDone(y);
   }
   jpeg_finish_decompress(&cinfo);
   return true;
 }
+
+// Fills a picture of the decoded size.
+class PictureSink : public JpegRowSink {
+ public:
+  explicit PictureSink(JpegPixels pixels) : pixels_(pixels) {}
+  void Start(int width, int height, const QList<QRgb>& colours) override {
+    image = AllocatePicture(width, height,
+                            !colours.isEmpty()             ? QImage::Format_Indexed8
+                            : pixels_ == JpegPixels::Bgr   ? QImage::Format_BGR888
+                                                           : QImage::Format_RGB888);
+    if (!colours.isEmpty()) image.setColorTable(colours);
+  }
+  uchar* Row(int y) override { return image.scanLine(y); }
+  QImage image;
+
+ private:
+  JpegPixels pixels_;
+};
 
 // The 216 colours of the 6 x 6 x 6 cube: a palette of at most 236 colours for pictures the
 // library cannot quantise itself (CMYK).
@@ -307,21 +323,21 @@ QList<QRgb> ColourCube() {
   return cube;
 }
 
-bool WritePixels(Compressor& c, const QImage& rgb) {
+bool WritePixels(Compressor& c, const JpegRows& rows) {
   jpeg_compress_struct& cinfo = c.cinfo;
   if (setjmp(c.err.jump)) return false;
-  cinfo.image_width = JDIMENSION(rgb.width());
-  cinfo.image_height = JDIMENSION(rgb.height());
-  switch (rgb.format()) {
-    case QImage::Format_RGB888:
+  cinfo.image_width = JDIMENSION(rows.width);
+  cinfo.image_height = JDIMENSION(rows.height);
+  switch (rows.order) {
+    case JpegRows::Rgb:
       cinfo.input_components = 3;
       cinfo.in_color_space = JCS_RGB;
       break;
-    case QImage::Format_BGR888:
+    case JpegRows::Bgr:
       cinfo.input_components = 3;
       cinfo.in_color_space = JCS_EXT_BGR;
       break;
-    default:  // Format_RGB32: 0xffRRGGBB words
+    case JpegRows::Rgb32:  // 0xffRRGGBB words
       cinfo.input_components = 4;
       cinfo.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
       break;
@@ -331,7 +347,7 @@ bool WritePixels(Compressor& c, const QImage& rgb) {
   cinfo.dct_method = JDCT_ISLOW;
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(cinfo.next_scanline)));
+    JSAMPROW row = const_cast<JSAMPROW>(rows.row(int(cinfo.next_scanline)));
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);
@@ -346,30 +362,39 @@ ImageSize ReadJpegSize(QIODevice& in) {
   return {d.cinfo.image_width, d.cinfo.image_height};
 }
 
-DecodedPicture DecodeJpeg(QIODevice& in, JpegPixels pixels) {
+JpegDamage DecodeJpegRows(QIODevice& in, JpegPixels pixels, JpegRowSink& sink) {
   Decompressor d(in);
-  DecodedPicture result;
   std::vector<JSAMPLE> row;
-  if (!ReadPixels(d, pixels, result.image, row)) throw d.Failure();
+  if (!ReadPixels(d, pixels, sink, row)) throw d.Failure();
+  if (!d.err.damaged) return {};
+  return {true, QStringLiteral("Part of the picture is damaged or missing (%1).")
+                    .arg(QString::fromLatin1(d.err.damage))};
+}
+
+DecodedPicture DecodeJpeg(QIODevice& in, JpegPixels pixels) {
+  PictureSink sink(pixels);
+  const JpegDamage damage = DecodeJpegRows(in, pixels, sink);
+  DecodedPicture result{sink.image, damage.damaged, damage.damage};
   if (pixels == JpegPixels::Palette236 && result.image.format() != QImage::Format_Indexed8)
-    result.image = result.image.convertToFormat(QImage::Format_Indexed8, ColourCube(),
-                                                Qt::DiffuseDither);
-  if (d.err.damaged) {
-    result.damaged = true;
-    result.damage = QStringLiteral("Part of the picture is damaged or missing (%1).")
-                        .arg(QString::fromLatin1(d.err.damage));
-  }
+    result.image = result.image.convertToFormat(QImage::Format_Indexed8, ColourCube(), Qt::DiffuseDither);
   return result;
+}
+
+void EncodeJpegRows(const JpegRows& rows, QIODevice& out) {
+  Compressor c(out);
+  if (WritePixels(c, rows)) return;
+  if (c.dest.failed)
+    throw WriteError(QStringLiteral("The file could not be written: %1.").arg(out.errorString()));
+  throw ImageError(QStringLiteral("The picture cannot be encoded as JPEG: %1.")
+                       .arg(QString::fromLatin1(c.err.message)));
 }
 
 void EncodeJpeg(const QImage& picture, QIODevice& out) {
   if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
     throw ImageError(QStringLiteral("The picture is empty."));
   const QImage rgb = OpaqueRgb(picture);
-  Compressor c(out);
-  if (WritePixels(c, rgb)) return;
-  if (c.dest.failed)
-    throw ImageError(QStringLiteral("The file could not be written: %1.").arg(out.errorString()));
-  throw ImageError(QStringLiteral("The picture cannot be encoded as JPEG: %1.")
-                       .arg(QString::fromLatin1(c.err.message)));
+  const JpegRows::Order order = rgb.format() == QImage::Format_RGB888   ? JpegRows::Rgb
+                                : rgb.format() == QImage::Format_BGR888 ? JpegRows::Bgr
+                                                                        : JpegRows::Rgb32;
+  EncodeJpegRows({rgb.width(), rgb.height(), order, [&rgb](int y) { return rgb.constScanLine(y); }}, out);
 }

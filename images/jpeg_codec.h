@@ -16,6 +16,7 @@
 //    throws ImageError.
 #include <QIODevice>
 #include <QImage>
+#include <functional>
 
 #include "images/image_headers.h"
 #include "images/picture.h"
@@ -32,5 +33,39 @@ ImageSize ReadJpegSize(QIODevice& in);
 
 DecodedPicture DecodeJpeg(QIODevice& in, JpegPixels pixels = JpegPixels::Rgb);
 
-// Encodes any picture (transparency over white) at the program's settings.
+// Encodes any picture (transparency over white) at the program's settings. A device that
+// fails to take the bytes throws WriteError.
 void EncodeJpeg(const QImage& picture, QIODevice& out);
+
+// Row by row, for conversions that never hold the whole picture.
+
+// Receives a decoded picture one row at a time, top row first.
+class JpegRowSink {
+ public:
+  virtual ~JpegRowSink() = default;
+  // Before any row: the size, and the colours of a Palette236 decode (empty otherwise, and
+  // for CMYK pictures, whose rows then come as RGB for the caller to quantise).
+  virtual void Start(int width, int height, const QList<QRgb>& colours) = 0;
+  // Where row y goes: width pixels of 3 bytes, or 1 with colours.
+  virtual uchar* Row(int y) = 0;
+  virtual void RowDone(int y) { (void)y; }
+};
+
+struct JpegDamage {
+  bool damaged = false;
+  QString damage;
+};
+
+// Throws what DecodeJpeg throws, and whatever the sink throws.
+JpegDamage DecodeJpegRows(QIODevice& in, JpegPixels pixels, JpegRowSink& sink);
+
+// Rows to encode: row(y) gives row y, top row first, valid until the next call.
+struct JpegRows {
+  enum Order { Rgb, Bgr, Rgb32 };
+  int width = 0;
+  int height = 0;
+  Order order = Rgb;
+  std::function<const uchar*(int y)> row;
+};
+
+void EncodeJpegRows(const JpegRows& rows, QIODevice& out);

@@ -13,6 +13,13 @@ class ImageError : public std::runtime_error {
   QString Message() const { return QString::fromUtf8(what()); }
 };
 
+// A device that did not take the bytes written to it: the fault of the output, not of the
+// picture.
+class WriteError : public ImageError {
+ public:
+  using ImageError::ImageError;
+};
+
 // The largest picture the program decodes: 2^28 pixels (768 MiB at 3 bytes a pixel), more
 // than a 16384 x 16384 picture. Larger ones are refused before anything is allocated.
 inline constexpr int64_t kMaxPicturePixels = int64_t(1) << 28;

@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the virtual X server and the tools that drive and photograph the program
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # the JPEG library's own cjpeg and djpeg: oracles of the codec tests and peers of its benchmark
+  libjpeg-turbo-progs
   # fonts the window texts are mapped to
   fonts-dejavu-core fonts-liberation2
 )

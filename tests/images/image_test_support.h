@@ -10,8 +10,9 @@
 #include <QtEndian>
 #include <optional>
 
+// A file of tests/data.
 inline QString TestDataPath(const QString& name) {
-  return qEnvironmentVariable("TESSARY_TEST_DATA") + QLatin1Char('/') + name;
+  return QStringLiteral(TESSARY_TEST_DATA) + QLatin1Char('/') + name;
 }
 
 inline QByteArray FileBytes(const QString& path) {
