@@ -5,7 +5,8 @@
 //  - converting a 4000 x 3000 photograph each way beside the JPEG library's own cjpeg and
 //    djpeg and ImageMagick's convert. Every converter runs as a process of its own, timed
 //    from start to end, with its peak memory (maxrss_MiB); ours is this program started
-//    again with --probe=to-jpeg or --probe=to-bmp.
+//    again with --probe=to-jpeg or --probe=to-bmp. cpu_ms is the process's user and system
+//    time, steadier than wall time when other programs share the processors.
 // The test pictures are made at the start in a temporary folder (a photograph-like picture,
 // not a flat colour). Run from a Release build: build/bench/images_bench.
 #include <benchmark/benchmark.h>
@@ -47,6 +48,7 @@ std::string Path(const char* name) { return In(name).toStdString(); }
 // Runs a program to its end; its wall time in seconds and peak memory in bytes.
 struct Run {
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system: steadier than wall time on a busy machine
   double peakBytes = 0;
   bool ok = false;
 };
@@ -67,6 +69,8 @@ Run Spawn(const std::vector<std::string>& argv) {
     wait4(pid, &status, 0, &usage);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakBytes = double(usage.ru_maxrss) * 1024;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   posix_spawn_file_actions_destroy(&actions);
@@ -74,7 +78,7 @@ Run Spawn(const std::vector<std::string>& argv) {
 }
 
 void TimeProcess(benchmark::State& state, const std::vector<std::string>& argv) {
-  double peak = 0;
+  double peak = 0, cpu = 0;
   for (auto _ : state) {
     const Run run = Spawn(argv);
     if (!run.ok) {
@@ -83,8 +87,10 @@ void TimeProcess(benchmark::State& state, const std::vector<std::string>& argv) 
     }
     state.SetIterationTime(run.seconds);
     peak = std::max(peak, run.peakBytes);
+    cpu += run.cpuSeconds;
   }
   state.counters["maxrss_MiB"] = peak / (1024 * 1024);
+  state.counters["cpu_ms"] = 1000 * cpu / double(state.iterations());
 }
 
 // ---- the pictures, made by a child process: a process's peak memory includes that of the

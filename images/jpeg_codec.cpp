@@ -16,7 +16,9 @@
 
 namespace {
 
+// Reads and writes go through buffers of this size; reading a header needs far less.
 constexpr size_t kBufferSize = 64 * 1024;
+constexpr size_t kHeaderBufferSize = 4096;
 
 struct ErrorManager {
   jpeg_error_mgr pub;
@@ -79,6 +81,7 @@ struct Source {
   jpeg_source_mgr pub;
   QIODevice* device;
   JOCTET* buffer;
+  size_t bufferSize;
   bool started;
 };
 
@@ -88,7 +91,7 @@ void InitSource(j_decompress_ptr) {}
 
 boolean FillInput(j_decompress_ptr cinfo) {
   Source& src = SourceOf(cinfo);
-  qint64 n = src.device->read(reinterpret_cast<char*>(src.buffer), kBufferSize);
+  qint64 n = src.device->read(reinterpret_cast<char*>(src.buffer), qint64(src.bufferSize));
   if (n <= 0) {
     if (!src.started) ERREXIT(cinfo, JERR_INPUT_EMPTY);
     // The data ends early: end the picture here, as the library's own file reader does.
@@ -166,10 +169,10 @@ struct Decompressor {
   jpeg_decompress_struct cinfo{};
   ErrorManager err{};
   Source src{};
-  std::unique_ptr<JOCTET[]> buffer{new JOCTET[kBufferSize]};
+  std::unique_ptr<JOCTET[]> buffer;
   bool created = false;
 
-  explicit Decompressor(QIODevice& in) {
+  Decompressor(QIODevice& in, size_t bufferSize) : buffer(new JOCTET[bufferSize]) {
     InstallErrors(err);
     cinfo.err = &err.pub;
     if (!Create()) throw ImageError(QString::fromLatin1(err.message));
@@ -180,6 +183,7 @@ struct Decompressor {
     src.pub.term_source = TermSource;
     src.device = &in;
     src.buffer = buffer.get();
+    src.bufferSize = bufferSize;
     cinfo.src = &src.pub;
   }
   bool Create() {
@@ -357,13 +361,13 @@ bool WritePixels(Compressor& c, const JpegRows& rows) {
 }  // namespace
 
 ImageSize ReadJpegSize(QIODevice& in) {
-  Decompressor d(in);
+  Decompressor d(in, kHeaderBufferSize);
   if (!ReadHeader(d)) throw d.Failure();
   return {d.cinfo.image_width, d.cinfo.image_height};
 }
 
 JpegDamage DecodeJpegRows(QIODevice& in, JpegPixels pixels, JpegRowSink& sink) {
-  Decompressor d(in);
+  Decompressor d(in, kBufferSize);
   std::vector<JSAMPLE> row;
   if (!ReadPixels(d, pixels, sink, row)) throw d.Failure();
   if (!d.err.damaged) return {};
