@@ -140,8 +140,18 @@ void Canvas::FrameRect(int left, int top, int right, int bottom) {
   pen = saved;
 }
 
+namespace {
+// A shape's box may come with its corners in either order, as a drag gives them; a box
+// without width or height draws nothing.
+bool OrderBox(int& left, int& top, int& right, int& bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  return right > left && bottom > top;
+}
+}  // namespace
+
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
-  if (right - left < 1 || bottom - top < 1) return;
+  if (!OrderBox(left, top, right, bottom)) return;
   const int w = std::max(1, pen.width);
   // The outline's path runs through the corner pixels of the box; an inside-frame pen is
   // moved inwards so that the whole stroke stays inside the box.
@@ -199,15 +209,20 @@ void Canvas::PaintWithQPainter(const std::function<void(QPainter&)>& draw, bool 
 }
 
 namespace {
-// The box of a shape for QPainter: an outline of width w drawn on this box stays within
-// left..right-1, top..bottom-1 for a one-pixel pen.
-QRect OutlineBox(int left, int top, int right, int bottom, int w, bool insideFrame) {
-  QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
-  if (insideFrame && w > 1) {
-    const int lo = w / 2, hi = w - 1 - lo;
-    box.adjust(lo, lo, -hi, -hi);
-  }
-  return box;
+// The box of a shape's path for QPainter, so that its stroke covers the pixels the classic
+// canvas covers. A one-pixel pen runs along columns left and right - 1: QPainter takes a
+// QRect's path through its left column and one past its right one. A wider pen covers w
+// pixels across, from w/2 before the outline's column (as wide lines do); an inside-frame pen
+// covers the w pixels inside the box. A wide stroke is a filled outline whose pixels count
+// when their centres lie inside it, so its edges are put on pixel borders, never on centres.
+QRectF OutlineBox(int left, int top, int right, int bottom, int w, bool insideFrame) {
+  if (w <= 1) return QRectF(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+  const double half = w / 2.0;
+  if (insideFrame)
+    return QRectF(QPointF(left + half, top + half), QPointF(right - half, bottom - half));
+  const int lo = w / 2;
+  return QRectF(QPointF(left - lo + half, top - lo + half),
+                QPointF(right - 1 - lo + half, bottom - 1 - lo + half));
 }
 }  // namespace
 
@@ -218,22 +233,28 @@ QRect Canvas::InsideClip(int left, int top, int right, int bottom) const {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
-  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  if (!OrderBox(left, top, right, bottom)) return;
+  const QRectF box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
   PaintWithQPainter([&](QPainter& p) { p.drawEllipse(box); }, true, InsideClip(left, top, right, bottom));
 }
 
 void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
-  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  if (!OrderBox(left, top, right, bottom)) return;
+  const QRectF box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
   PaintWithQPainter(
       [&](QPainter& p) { p.drawRoundedRect(box, cornerWidth / 2.0, cornerHeight / 2.0); }, true,
       InsideClip(left, top, right, bottom));
 }
 
 void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
-  const QPointF c = QRectF(left, top, right - left, bottom - top).center();
-  auto angleOf = [&c](int x, int y) {
-    return std::atan2(-(y - c.y()), x - c.x()) * 180.0 / M_PI;
+  if (!OrderBox(left, top, right, bottom)) return;
+  const QRectF box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  // QPainter measures arcs by the angle of the circle that the ellipse is squeezed from, so a
+  // ray's crossing with the ellipse is found on that circle.
+  const QRectF whole(left, top, right - left, bottom - top);
+  const QPointF c = whole.center();
+  auto angleOf = [&](int x, int y) {
+    return std::atan2(-(y - c.y()) / whole.height(), (x - c.x()) / whole.width()) * 180.0 / M_PI;
   };
   const double a1 = angleOf(x3, y3);
   double span = angleOf(x4, y4) - a1;
