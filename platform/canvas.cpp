@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 
 namespace platform {
 
@@ -71,32 +70,53 @@ void Canvas::Changed() {
 
 void Canvas::PlotPixel(int x, int y, TColor penColour, PenMode mode) {
   if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-  const QRgb old = image_->pixel(x, y);
+  // The surfaces' own 32-bit format is read and written in place.
+  QRgb* direct = image_->depth() == 32 ? reinterpret_cast<QRgb*>(image_->scanLine(y)) + x : nullptr;
+  const QRgb old = direct ? *direct : image_->pixel(x, y);
   QRgb out = old;
   switch (mode) {
     case PenMode::Copy: out = ToQRgb(penColour); break;
     case PenMode::Invert: out = qRgb(255 - qRed(old), 255 - qGreen(old), 255 - qBlue(old)); break;
     case PenMode::Xor: out = ToQRgb(FromQRgb(old) ^ (penColour & 0xFFFFFF)); break;
   }
-  image_->setPixel(x, y, out);
+  if (direct)
+    *direct = out;
+  else
+    image_->setPixel(x, y, out);
 }
 
 // Stamps a width x width square at every path pixel, covering [p - width/2, p - width/2 +
-// width - 1] in each direction, and applies the pen once to each covered pixel.
+// width - 1] in each direction, and applies the pen once to each covered pixel. A copying pen
+// may touch a pixel twice; an inverting or exclusive-or one must not.
 void Canvas::ApplyPen(const std::vector<QPoint>& pathPixels, int width) {
-  width = std::max(1, width);
-  const int lo = width / 2;
-  if (width == 1) {
-    std::set<std::pair<int, int>> seen;
+  std::vector<QPoint> stamped;
+  if (width > 1) {
+    const int lo = width / 2;
+    stamped.reserve(pathPixels.size() * size_t(width) * size_t(width));
     for (const QPoint& p : pathPixels)
-      if (seen.insert({p.x(), p.y()}).second) PlotPixel(p.x(), p.y(), pen.color, pen.mode);
+      for (int dy = 0; dy < width; ++dy)
+        for (int dx = 0; dx < width; ++dx) stamped.emplace_back(p.x() - lo + dx, p.y() - lo + dy);
+  }
+  const std::vector<QPoint>& covered = width > 1 ? stamped : pathPixels;
+  if (pen.mode == PenMode::Copy || covered.empty()) {
+    for (const QPoint& p : covered) PlotPixel(p.x(), p.y(), pen.color, pen.mode);
     return;
   }
-  std::set<std::pair<int, int>> covered;
-  for (const QPoint& p : pathPixels)
-    for (int dy = 0; dy < width; ++dy)
-      for (int dx = 0; dx < width; ++dx) covered.insert({p.x() - lo + dx, p.y() - lo + dy});
-  for (const auto& [x, y] : covered) PlotPixel(x, y, pen.color, pen.mode);
+  // One bit a pixel of the covered box marks the pixels already touched.
+  QRect box(covered.front(), covered.front());
+  for (const QPoint& p : covered) {
+    box.setLeft(std::min(box.left(), p.x()));
+    box.setRight(std::max(box.right(), p.x()));
+    box.setTop(std::min(box.top(), p.y()));
+    box.setBottom(std::max(box.bottom(), p.y()));
+  }
+  std::vector<bool> touched(size_t(box.width()) * size_t(box.height()));
+  for (const QPoint& p : covered) {
+    const size_t i = size_t(p.y() - box.top()) * size_t(box.width()) + size_t(p.x() - box.left());
+    if (touched[i]) continue;
+    touched[i] = true;
+    PlotPixel(p.x(), p.y(), pen.color, pen.mode);
+  }
 }
 
 void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
