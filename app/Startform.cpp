@@ -2,21 +2,9 @@
 
 #include <QFont>
 
-#include "colour/All.h"
 #include "colour/colour_text.h"
 #include "colour/shared_colour_state.h"
-#include "icons/MakeButtons.h"
-#include "icons/ShowIcon.h"
-#include "images/Chop.h"
-#include "images/ImageConvert.h"
-#include "images/ImageDisplay.h"
-#include "images/ImageSizes.h"
-#include "images/ScreenGrab.h"
 #include "platform/services.h"
-#include "references/Namespage.h"
-#include "references/Netscape.h"
-#include "references/Picker.h"
-#include "references/Special.h"
 
 using namespace platform;
 
@@ -62,6 +50,7 @@ QPushButton* ToolRow(QWidget* page, int row, const QString& caption, QLabel** la
 
 Tfo1Start::Tfo1Start()
     : Form(QStringLiteral("Tessary"), 522, 425), cd1QuickColour(this, true), fd1Fonts(this) {
+  RegisterWindow(WindowId::Start, this);
   // The shared colour state starts here, the first window created.
   ForeChanged = false;
   SharedForeHex = QStringLiteral("FFFFFF");
@@ -183,18 +172,18 @@ void Tfo1Start::bu1QuickFontClick() {
   ed1QuickFont->CopyAll();
 }
 
-void Tfo1Start::bu1AllColoursClick() { SwitchTo(fo2all); }
-void Tfo1Start::bu1HTMLColoursClick() { SwitchTo(fo3Names); }
-void Tfo1Start::bu1BrowsersClick() { SwitchTo(fo5Netscape); }
-void Tfo1Start::bu1PickerClick() { SwitchTo(fo6Picker); }
-void Tfo1Start::bu1IconsClick() { SwitchTo(fo8Icons); }
-void Tfo1Start::bu1ImageSizeClick() { SwitchTo(foAImageSize); }
-void Tfo1Start::bu1ConvertClick() { SwitchTo(foBConvertImage); }
-void Tfo1Start::bu1DisplayJPEGClick() { SwitchTo(foCShowImages); }
-void Tfo1Start::bu1SpecialCharsClick() { SwitchTo(fo7Special); }
-void Tfo1Start::bu1CopyScreenClick() { SwitchTo(fo9ScreenCopy); }
-void Tfo1Start::bu1ButtonsClick() { SwitchTo(foEButtons); }
-void Tfo1Start::bu1ChopClick() { SwitchTo(foFChop); }
+void Tfo1Start::bu1AllColoursClick() { SwitchTo(WindowId::All); }
+void Tfo1Start::bu1HTMLColoursClick() { SwitchTo(WindowId::Names); }
+void Tfo1Start::bu1BrowsersClick() { SwitchTo(WindowId::Netscape); }
+void Tfo1Start::bu1PickerClick() { SwitchTo(WindowId::Picker); }
+void Tfo1Start::bu1IconsClick() { SwitchTo(WindowId::Icons); }
+void Tfo1Start::bu1ImageSizeClick() { SwitchTo(WindowId::ImageSize); }
+void Tfo1Start::bu1ConvertClick() { SwitchTo(WindowId::ConvertImage); }
+void Tfo1Start::bu1DisplayJPEGClick() { SwitchTo(WindowId::ShowImages); }
+void Tfo1Start::bu1SpecialCharsClick() { SwitchTo(WindowId::Special); }
+void Tfo1Start::bu1CopyScreenClick() { SwitchTo(WindowId::ScreenCopy); }
+void Tfo1Start::bu1ButtonsClick() { SwitchTo(WindowId::Buttons); }
+void Tfo1Start::bu1ChopClick() { SwitchTo(WindowId::Chop); }
 
 void Tfo1Start::bu1QuitClick() { Terminate(); }
 void Tfo1Start::bu1ColourQuitClick() { Terminate(); }

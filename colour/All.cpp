@@ -3,16 +3,10 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "app/Startform.h"
 #include "colour/browser_snap.h"
 #include "colour/colour_text.h"
 #include "colour/palette.h"
-#include "icons/MakeButtons.h"
-#include "icons/ShowIcon.h"
 #include "platform/services.h"
-#include "references/Namespage.h"
-#include "references/Netscape.h"
-#include "references/Picker.h"
 
 using namespace platform;
 
@@ -40,6 +34,7 @@ constexpr int kSideLeft = 246, kSideWidth = 48;
 
 Tfo2all::Tfo2all()
     : Form(QStringLiteral("24 bit Colours - 16,777,216 colours"), 624, 452), co2Colour(this, true) {
+  RegisterWindow(WindowId::All, this);
   setFont(Font{}.ToQFont());  // the window's font, for its controls as for its drawing
   pa2fore = BuildPanel(12, QStringLiteral("Foreground"), true);
   pa2back = BuildPanel(132, QStringLiteral("Background"), false);
@@ -476,19 +471,19 @@ void Tfo2all::bu2BackNavgatorClick() { SnapPanel(back_); }
 void Tfo2all::bu2ForeHueClick() { AdjustPanelInDialog(fore_); }
 void Tfo2all::bu2BackHueClick() { AdjustPanelInDialog(back_); }
 
-void Tfo2all::bu2ToNamesClick() { SwitchTo(fo3Names); }
-void Tfo2all::bu2NavigatorClick() { SwitchTo(fo5Netscape); }
-void Tfo2all::bu2PickerClick() { SwitchTo(fo6Picker); }
+void Tfo2all::bu2ToNamesClick() { SwitchTo(WindowId::Names); }
+void Tfo2all::bu2NavigatorClick() { SwitchTo(WindowId::Netscape); }
+void Tfo2all::bu2PickerClick() { SwitchTo(WindowId::Picker); }
 
 void Tfo2all::bu2MainMenu() {
-  SwitchTo(fo1Start);
+  SwitchTo(WindowId::Start);
   EndRequest();
 }
 
 void Tfo2all::bu2IconsClick() {
-  QWidget* target = fo1Start;
-  if (ReturnTarget == kReturnToIcons) target = fo8Icons;
-  else if (ReturnTarget == kReturnToButtons) target = foEButtons;
+  WindowId target = WindowId::Start;
+  if (ReturnTarget == kReturnToIcons) target = WindowId::Icons;
+  else if (ReturnTarget == kReturnToButtons) target = WindowId::Buttons;
   SwitchTo(target);
   EndRequest();
 }

@@ -42,14 +42,14 @@ QString JoinColourText(int red, int green, int blue) {
   return ChannelPairText(red) + ChannelPairText(green) + ChannelPairText(blue);
 }
 
-platform::TColor ColourTextToValue(const QString& colourText) {
+TColor ColourTextToValue(const QString& colourText) {
   const SplitColour s = SplitColourText(colourText);
-  return platform::RGBValue(s.red, s.green, s.blue);
+  return RGBValue(s.red, s.green, s.blue);
 }
 
-QString ValueToColourText(platform::TColor value) {
-  return JoinColourText(platform::RedOf(value), platform::GreenOf(value),
-                        platform::BlueOf(value));
+QString ValueToColourText(TColor value) {
+  return JoinColourText(RedOf(value), GreenOf(value),
+                        BlueOf(value));
 }
 
 QString ChannelDecimalText(int value) { return QString::number(value); }

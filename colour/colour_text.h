@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/colour_value.h"
+#include "colour/colour_value.h"
 
 struct SplitColour {
   QString redPair, greenPair, bluePair;
@@ -16,8 +16,8 @@ struct SplitColour {
 // reads as 0, so a damaged text can never stop a window from painting.
 SplitColour SplitColourText(const QString& colourText);
 QString JoinColourText(int red, int green, int blue);
-platform::TColor ColourTextToValue(const QString& colourText);
-QString ValueToColourText(platform::TColor value);
+TColor ColourTextToValue(const QString& colourText);
+QString ValueToColourText(TColor value);
 QString ChannelDecimalText(int value);
 // A channel value as two upper-case hexadecimal digits.
 QString ChannelPairText(int value);

@@ -30,12 +30,12 @@ std::vector<PaletteLabel> PaletteLabels() {
   labels.reserve(kPaletteColumns + 2 * kPaletteRows);
   for (int c = 0; c < kPaletteColumns; ++c)
     labels.push_back({363 + kPaletteColumnPitch * c, -1, ChannelPairText(51 * c),
-                      platform::RGBValue(0, 128, 0)});
+                      RGBValue(0, 128, 0)});
   for (int r = 0; r < kPaletteRows; ++r)
     labels.push_back({336, 10 + kPaletteRowPitch * r, ChannelPairText(PaletteCellColour(0, r).red),
-                      platform::RGBValue(255, 0, 0)});
+                      RGBValue(255, 0, 0)});
   for (int r = 0; r < kPaletteRows; ++r)
     labels.push_back({593, 10 + kPaletteRowPitch * r,
-                      ChannelPairText(PaletteCellColour(0, r).blue), platform::RGBValue(0, 0, 255)});
+                      ChannelPairText(PaletteCellColour(0, r).blue), RGBValue(0, 0, 255)});
   return labels;
 }

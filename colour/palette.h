@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/colour_value.h"
+#include "colour/colour_value.h"
 
 constexpr int kPaletteColumns = 6;
 constexpr int kPaletteRows = 32;
@@ -41,7 +41,7 @@ std::optional<QString> PaletteCellAt(int x, int y);
 struct PaletteLabel {
   int x = 0, y = 0;
   QString text;
-  platform::TColor colour = platform::kBlack;
+  TColor colour = kBlack;
 };
 
 // The 70 labels in the order they are painted: the six column headings (green levels),

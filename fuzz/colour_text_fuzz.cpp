@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (channel < 0 || channel > 255) __builtin_trap();
   if (hex && text.size() == 6) {
     if (*hex != (s.red << 16 | s.green << 8 | s.blue)) __builtin_trap();
-    if (ColourTextToValue(text) != platform::RGBValue(s.red, s.green, s.blue)) __builtin_trap();
+    if (ColourTextToValue(text) != RGBValue(s.red, s.green, s.blue)) __builtin_trap();
     if (JoinColourText(s.red, s.green, s.blue) != text.toUpper()) __builtin_trap();
   }
   return 0;

@@ -1,6 +1,5 @@
 #include "icons/MakeButtons.h"
 
-#include "app/Startform.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 
@@ -9,6 +8,7 @@ using namespace platform;
 TfoEButtons* foEButtons = nullptr;
 
 TfoEButtons::TfoEButtons() : Form(QStringLiteral("Create buttons"), 500, 400) {
+  RegisterWindow(WindowId::Buttons, this);
   foEMenu = MakeButton(this, QStringLiteral("Main menu"), 380, 8, 75, 25);
   foEQuit = MakeButton(this, QStringLiteral("Quit"), 380, 36);
   connect(foEMenu, &QPushButton::clicked, this, &TfoEButtons::foEMenuClick);
@@ -19,6 +19,6 @@ TfoEButtons::~TfoEButtons() {
   if (foEButtons == this) foEButtons = nullptr;
 }
 
-void TfoEButtons::foEMenuClick() { SwitchTo(fo1Start); }
+void TfoEButtons::foEMenuClick() { SwitchTo(WindowId::Start); }
 
 void TfoEButtons::foEQuitClick() { Terminate(); }

@@ -8,6 +8,7 @@ TfoDMessage* foDMessage = nullptr;
 
 // Client area 143 x 58 inside a dialog frame.
 TfoDMessage::TfoDMessage() : Form(QString(), 143 + 8, 58 + 27) {
+  RegisterWindow(WindowId::Message, this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   SetCloseEndsProgram(false);
   laDMessage = MakeLabel(this, QString(), 8, 18);

@@ -1,6 +1,5 @@
 #include "icons/ShowIcon.h"
 
-#include "app/Startform.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 
@@ -9,6 +8,7 @@ using namespace platform;
 Tfo8Icons* fo8Icons = nullptr;
 
 Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("32 pixel Icon extraction"), 430, 330) {
+  RegisterWindow(WindowId::Icons, this);
   bu8MainMenu = MakeButton(this, QStringLiteral("Main menu"), 24, 250, 75, 25, QStringLiteral("Return to main menu"));
   bu8quit = MakeButton(this, QStringLiteral("Quit"), 112, 250);
   connect(bu8MainMenu, &QPushButton::clicked, this, &Tfo8Icons::bu8MainMenuClick);
@@ -19,6 +19,6 @@ Tfo8Icons::~Tfo8Icons() {
   if (fo8Icons == this) fo8Icons = nullptr;
 }
 
-void Tfo8Icons::bu8MainMenuClick() { SwitchTo(fo1Start); }
+void Tfo8Icons::bu8MainMenuClick() { SwitchTo(WindowId::Start); }
 
 void Tfo8Icons::bu8quitClick() { Terminate(); }

@@ -1,6 +1,5 @@
 #include "images/Chop.h"
 
-#include "app/Startform.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -8,6 +7,7 @@ using namespace platform;
 TfoFChop* foFChop = nullptr;
 
 TfoFChop::TfoFChop() : Form(QStringLiteral("Chop image"), 486, 340) {
+  RegisterWindow(WindowId::Chop, this);
   mmFMenueBar = new QMenuBar(this);
   mmFFile = mmFMenueBar->addMenu(QStringLiteral("&File"));
   mmFMenu = mmFFile->addAction(QStringLiteral("&Main Menu"));
@@ -23,6 +23,6 @@ TfoFChop::~TfoFChop() {
   if (foFChop == this) foFChop = nullptr;
 }
 
-void TfoFChop::mmFMenuClick() { SwitchTo(fo1Start); }
+void TfoFChop::mmFMenuClick() { SwitchTo(WindowId::Start); }
 
 void TfoFChop::mmFExitClick() { Terminate(); }

@@ -1,6 +1,5 @@
 #include "images/ImageConvert.h"
 
-#include "app/Startform.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 
@@ -9,6 +8,7 @@ using namespace platform;
 TfoBConvertImage* foBConvertImage = nullptr;
 
 TfoBConvertImage::TfoBConvertImage() : Form(QStringLiteral("Image file converter"), 197, 228) {
+  RegisterWindow(WindowId::ConvertImage, this);
   buBMenu = MakeButton(this, QStringLiteral("Menu"), 24, 126, 75, 25, QStringLiteral("Return to main menu"));
   buBQuit = MakeButton(this, QStringLiteral("Quit"), 24, 164);
   connect(buBMenu, &QPushButton::clicked, this, &TfoBConvertImage::buBMenuClick);
@@ -19,6 +19,6 @@ TfoBConvertImage::~TfoBConvertImage() {
   if (foBConvertImage == this) foBConvertImage = nullptr;
 }
 
-void TfoBConvertImage::buBMenuClick() { SwitchTo(fo1Start); }
+void TfoBConvertImage::buBMenuClick() { SwitchTo(WindowId::Start); }
 
 void TfoBConvertImage::buBQuitClick() { Terminate(); }

@@ -1,6 +1,5 @@
 #include "images/ImageDisplay.h"
 
-#include "app/Startform.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 
@@ -9,6 +8,7 @@ using namespace platform;
 TfoCShowImages* foCShowImages = nullptr;
 
 TfoCShowImages::TfoCShowImages() : Form(QStringLiteral("Display JPEG and GIF images"), 284, 106) {
+  RegisterWindow(WindowId::ShowImages, this);
   buCMainMEnu = MakeButton(this, QStringLiteral("Main menu"), 96, 32, 75, 25);
   buCQuit = MakeButton(this, QStringLiteral("Quit"), 184, 32);
   connect(buCMainMEnu, &QPushButton::clicked, this, &TfoCShowImages::buCMainMEnuClick);
@@ -19,6 +19,6 @@ TfoCShowImages::~TfoCShowImages() {
   if (foCShowImages == this) foCShowImages = nullptr;
 }
 
-void TfoCShowImages::buCMainMEnuClick() { SwitchTo(fo1Start); }
+void TfoCShowImages::buCMainMEnuClick() { SwitchTo(WindowId::Start); }
 
 void TfoCShowImages::buCQuitClick() { Terminate(); }

@@ -1,6 +1,5 @@
 #include "images/ImageSizes.h"
 
-#include "app/Startform.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 
@@ -9,6 +8,7 @@ using namespace platform;
 TfoAImageSize* foAImageSize = nullptr;
 
 TfoAImageSize::TfoAImageSize() : Form(QStringLiteral("Find image size"), 212, 160) {
+  RegisterWindow(WindowId::ImageSize, this);
   buAMenu = MakeButton(this, QStringLiteral("Main menu"), 10, 95, 75, 25, QStringLiteral("Return to main menu"));
   Button1 = MakeButton(this, QStringLiteral("Quit"), 110, 95);
   connect(buAMenu, &QPushButton::clicked, this, &TfoAImageSize::buAMenuClick);
@@ -19,6 +19,6 @@ TfoAImageSize::~TfoAImageSize() {
   if (foAImageSize == this) foAImageSize = nullptr;
 }
 
-void TfoAImageSize::buAMenuClick() { SwitchTo(fo1Start); }
+void TfoAImageSize::buAMenuClick() { SwitchTo(WindowId::Start); }
 
 void TfoAImageSize::Button1Click() { Terminate(); }

@@ -1,6 +1,5 @@
 #include "images/ScreenGrab.h"
 
-#include "app/Startform.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 
@@ -9,6 +8,7 @@ using namespace platform;
 Tfo9ScreenCopy* fo9ScreenCopy = nullptr;
 
 Tfo9ScreenCopy::Tfo9ScreenCopy() : Form(QStringLiteral("Copy Screen"), 217, 191) {
+  RegisterWindow(WindowId::ScreenCopy, this);
   bu9MainMenu = MakeButton(this, QStringLiteral("Main menu"), 11, 130, 75, 25);
   bu9Quit = MakeButton(this, QStringLiteral("Quit"), 93, 130);
   connect(bu9MainMenu, &QPushButton::clicked, this, &Tfo9ScreenCopy::bu9MainMenuClick);
@@ -19,6 +19,6 @@ Tfo9ScreenCopy::~Tfo9ScreenCopy() {
   if (fo9ScreenCopy == this) fo9ScreenCopy = nullptr;
 }
 
-void Tfo9ScreenCopy::bu9MainMenuClick() { SwitchTo(fo1Start); }
+void Tfo9ScreenCopy::bu9MainMenuClick() { SwitchTo(WindowId::Start); }
 
 void Tfo9ScreenCopy::bu9QuitClick() { Terminate(); }

@@ -1,27 +1,25 @@
 #pragma once
-// Colour values as the program stores them: 0x00BBGGRR, red in the lowest byte.
-// Conversion to and from Qt colours happens only in the platform layer.
+// Conversion of the program's colour values (colour/colour_value.h) to and from Qt
+// colours; it happens only in the platform layer.
 #include <QColor>
-#include <cstdint>
+
+#include "colour/colour_value.h"
 
 namespace platform {
 
-using TColor = std::uint32_t;
-
-constexpr TColor kWindowColour = 15781032;  // A8CCF0, the light blue of every window
-constexpr TColor kBlack = 0x000000;
-constexpr TColor kWhite = 0xFFFFFF;
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kGreen = 0x008000;
-constexpr TColor kBlue = 0xFF0000;
-constexpr TColor kNavy = 0x800000;
-
-constexpr TColor RGBValue(int r, int g, int b) {
-  return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
-}
-constexpr int RedOf(TColor c) { return int(c & 0xFF); }
-constexpr int GreenOf(TColor c) { return int((c >> 8) & 0xFF); }
-constexpr int BlueOf(TColor c) { return int((c >> 16) & 0xFF); }
+// The value types under the platform's name as well, for the windows and the canvas.
+using ::BlueOf;
+using ::GreenOf;
+using ::kBlack;
+using ::kBlue;
+using ::kGreen;
+using ::kNavy;
+using ::kRed;
+using ::kWhite;
+using ::kWindowColour;
+using ::RedOf;
+using ::RGBValue;
+using ::TColor;
 
 inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 inline TColor FromQColor(const QColor& q) { return RGBValue(q.red(), q.green(), q.blue()); }

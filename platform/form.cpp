@@ -38,7 +38,7 @@ Form::Form(const QString& caption, int outerWidth, int outerHeight, QWidget* par
   SetColor(kWindowColour);
 }
 
-Form::~Form() = default;
+Form::~Form() { UnregisterWindow(this); }
 
 void Form::SetColor(TColor c) {
   color_ = c;
@@ -47,9 +47,11 @@ void Form::SetColor(TColor c) {
   setPalette(pal);
 }
 
-void Form::SwitchTo(QWidget* target) {
-  if (target) target->show();
-  hide();
+void Form::SwitchTo(WindowId target) {
+  Form* window = WindowOf(target);
+  if (!window) return;
+  window->show();
+  if (window != this) hide();
 }
 
 void Form::EnsureSurface() const {

@@ -12,6 +12,7 @@
 
 #include "platform/canvas.h"
 #include "platform/colour_value.h"
+#include "platform/window_registry.h"
 
 namespace platform {
 
@@ -46,8 +47,9 @@ class Form : public QWidget {
   // Runs a scheduled repaint now, if one is pending.
   void PaintIfPending();
 
-  // Shows the target window first, then hides this one.
-  void SwitchTo(QWidget* target);
+  // Shows the window of that id first, then hides this one; while there is no such
+  // window, this one stays.
+  void SwitchTo(WindowId target);
 
   // Whether the next close of this window runs FormClose (the message window has none).
   void SetCloseEndsProgram(bool ends) { closeEndsProgram_ = ends; }

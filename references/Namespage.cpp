@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-#include "app/Startform.h"
-#include "colour/All.h"
 #include "colour/colour_text.h"
 #include "colour/shared_colour_state.h"
 #include "platform/services.h"
@@ -57,6 +55,7 @@ SidePanel MakeSidePanel(QWidget* parent, int y, const QString& caption, bool nam
 }  // namespace
 
 Tfo3Names::Tfo3Names() : Form(QStringLiteral("HTML colour names"), 624, 452) {
+  RegisterWindow(WindowId::Names, this);
   const QStringList names = ColourNames();
   li3names = new ListBox(this, 20, 7, 121, 70, names);
   li3Back = new ListBox(this, 20, 102, 121, 70, names);
@@ -247,11 +246,11 @@ void Tfo3Names::bb3BackNameCopyClick() { ed3BackName->CopyAll(); }
 
 void Tfo3Names::bu3ToColoursClick() {
   HandColoursOver(NamesForeHex, NamesBackHex);
-  SwitchTo(fo2all);
+  SwitchTo(WindowId::All);
 }
 
-void Tfo3Names::bu3NetscapeClick() { SwitchTo(fo5Netscape); }
-void Tfo3Names::bu3PickerClick() { SwitchTo(fo6Picker); }
-void Tfo3Names::bb3MainMenuClick() { SwitchTo(fo1Start); }
+void Tfo3Names::bu3NetscapeClick() { SwitchTo(WindowId::Netscape); }
+void Tfo3Names::bu3PickerClick() { SwitchTo(WindowId::Picker); }
+void Tfo3Names::bb3MainMenuClick() { SwitchTo(WindowId::Start); }
 void Tfo3Names::bu3QuitClick() { Terminate(); }
 void Tfo3Names::FormClose() { Form::FormClose(); }

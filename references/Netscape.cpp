@@ -1,7 +1,5 @@
 #include "references/Netscape.h"
 
-#include "app/Startform.h"
-#include "colour/All.h"
 #include "colour/colour_text.h"
 #include "colour/shared_colour_state.h"
 #include "platform/services.h"
@@ -29,6 +27,7 @@ void PaintCells(Canvas& c, int left, int rows, int columns, ColourOf colourOf) {
 }  // namespace
 
 Tfo5Netscape::Tfo5Netscape() : Form(QStringLiteral("Browsers colour palettes"), 624, 452) {
+  RegisterWindow(WindowId::Netscape, this);
   la5PCandMac = MakeLabel(this, QStringLiteral("PC and Macintosh"), 364, 5);
   la5Mac = MakeLabel(this, QStringLiteral("Macintosh"), 555, 5);
 
@@ -145,11 +144,11 @@ void Tfo5Netscape::BitBtn1Click() { ed5Back->CopyAll(); }
 
 void Tfo5Netscape::bu5AllClick() {
   HandColoursOver(BrowsersForeHex, BrowsersBackHex);
-  SwitchTo(fo2all);
+  SwitchTo(WindowId::All);
 }
 
-void Tfo5Netscape::bu5HTMLClick() { SwitchTo(fo3Names); }
-void Tfo5Netscape::bu5ScreenClick() { SwitchTo(fo6Picker); }
-void Tfo5Netscape::bb5MainMenuClick() { SwitchTo(fo1Start); }
+void Tfo5Netscape::bu5HTMLClick() { SwitchTo(WindowId::Names); }
+void Tfo5Netscape::bu5ScreenClick() { SwitchTo(WindowId::Picker); }
+void Tfo5Netscape::bb5MainMenuClick() { SwitchTo(WindowId::Start); }
 void Tfo5Netscape::Button1Click() { Terminate(); }
 void Tfo5Netscape::FormClose() { Form::FormClose(); }

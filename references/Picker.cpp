@@ -1,7 +1,5 @@
 #include "references/Picker.h"
 
-#include "app/Startform.h"
-#include "colour/All.h"
 #include "colour/colour_text.h"
 #include "colour/shared_colour_state.h"
 #include "platform/services.h"
@@ -16,6 +14,7 @@ const QString kWhiteText = QStringLiteral("FFFFFF");
 }
 
 Tfo6Picker::Tfo6Picker() : Form(QStringLiteral("Screen colour picker"), 218, 173) {
+  RegisterWindow(WindowId::Picker, this);
   move(200, 108);
   la6Fore = MakeLabel(this, QStringLiteral("Foreground"), 75, 0);
   la6Back = MakeLabel(this, QStringLiteral("Background"), 143, 1);
@@ -157,13 +156,13 @@ void Tfo6Picker::bb6BackCopyClick() { ed6back->CopyAll(); }
 
 void Tfo6Picker::bu624bitClick() {
   ReleaseImages();
-  SwitchTo(fo2all);
+  SwitchTo(WindowId::All);
   // The shared texts already hold the picks; the 24-bit window takes them at its next paint.
   ForeChanged = true;
   BackChanged = true;
 }
 
-void Tfo6Picker::bu6MenuClick() { SwitchTo(fo1Start); }
+void Tfo6Picker::bu6MenuClick() { SwitchTo(WindowId::Start); }
 
 void Tfo6Picker::bu6quitClick() {
   ReleaseImages();
@@ -173,4 +172,20 @@ void Tfo6Picker::bu6quitClick() {
 void Tfo6Picker::FormClose() {
   ReleaseImages();
   Terminate();
+}
+
+void PaintSpectrumStrip(Canvas& canvas, int x, int y, int width, int height,
+                        bool wrap) {
+  const Pen savedPen = canvas.pen;
+  const QPoint savedPos = canvas.PenPos();
+  canvas.pen = Pen{};
+  const auto columns = SpectrumColumns(width, wrap);
+  for (int i = 0; i < width; ++i) {
+    if (!columns[i]) continue;
+    canvas.pen.color = *columns[i];
+    canvas.MoveTo(x + i, y);
+    canvas.LineTo(x + i, y + height);
+  }
+  canvas.pen = savedPen;
+  canvas.MoveTo(savedPos.x(), savedPos.y());
 }

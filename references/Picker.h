@@ -72,3 +72,9 @@ class Tfo6Picker : public platform::Form {
 };
 
 extern Tfo6Picker* fo6Picker;
+
+// Paints the rainbow strip (SpectrumColumns) on a canvas with its top-left corner at (x, y),
+// each column as a line 1 pixel wide and `height` pixels high. The canvas's pen position
+// and colour are kept.
+void PaintSpectrumStrip(platform::Canvas& canvas, int x, int y, int width, int height,
+                        bool wrap);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/Startform.h"
 #include "platform/services.h"
 #include "references/character_map.h"
 
@@ -11,6 +10,7 @@ using namespace platform;
 Tfo7Special* fo7Special = nullptr;
 
 Tfo7Special::Tfo7Special() : Form(QStringLiteral("Special characters map"), 300, 370) {
+  RegisterWindow(WindowId::Special, this);
   move(193, 75);
   la7Value = MakeLabel(this, QStringLiteral("Character value"), 7, 28);
   ed7Decimal = MakeEdit(this, 20, 50, 40, 21, true);
@@ -104,7 +104,7 @@ void Tfo7Special::BitBtn2Click() {
   if (!ed7Name->text().isEmpty()) ed7Name->CopyAll();
 }
 
-void Tfo7Special::bu7main() { SwitchTo(fo1Start); }
+void Tfo7Special::bu7main() { SwitchTo(WindowId::Start); }
 
 void Tfo7Special::bu7QuitClick() { Terminate(); }
 

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-using platform::RGBValue;
-using platform::TColor;
-
 SampleBounds SampleRect(int sx, int sy, int screenWidth, int screenHeight) {
   int left = std::max(sx - kSampleCentre, 0);
   int top = std::max(sy - kSampleCentre, 0);
@@ -74,20 +71,4 @@ std::vector<std::optional<TColor>> SpectrumColumns(int width, bool wrap) {
   columns.reserve(std::max(width, 0));
   for (int i = 0; i < width; ++i) columns.push_back(SpectrumColumnColour(i, width, wrap));
   return columns;
-}
-
-void PaintSpectrumStrip(platform::Canvas& canvas, int x, int y, int width, int height,
-                        bool wrap) {
-  const platform::Pen savedPen = canvas.pen;
-  const QPoint savedPos = canvas.PenPos();
-  canvas.pen = platform::Pen{};
-  const auto columns = SpectrumColumns(width, wrap);
-  for (int i = 0; i < width; ++i) {
-    if (!columns[i]) continue;
-    canvas.pen.color = *columns[i];
-    canvas.MoveTo(x + i, y);
-    canvas.LineTo(x + i, y + height);
-  }
-  canvas.pen = savedPen;
-  canvas.MoveTo(savedPos.x(), savedPos.y());
 }

@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/colour_value.h"
+#include "colour/colour_value.h"
 
 // The block of screen pixels read around the cursor, and the magnified view of it.
 constexpr int kSampleSize = 11;
@@ -36,12 +35,8 @@ void MagnifySample(const QImage& sample, QImage& zoom);
 // The colour of column i of a rainbow strip `width` columns wide: red, yellow, green, cyan,
 // blue, magenta and, with wrap, back to red. Nothing for a column left unpainted (a single
 // left-over column, or every column of a strip too narrow to hold the ramps).
-std::optional<platform::TColor> SpectrumColumnColour(int i, int width, bool wrap);
+std::optional<TColor> SpectrumColumnColour(int i, int width, bool wrap);
 
 // The colours of every column of such a strip.
-std::vector<std::optional<platform::TColor>> SpectrumColumns(int width, bool wrap);
+std::vector<std::optional<TColor>> SpectrumColumns(int width, bool wrap);
 
-// Paints the strip on a canvas with its top-left corner at (x, y), each column as a line
-// 1 pixel wide and `height` pixels high. The canvas's pen position and colour are kept.
-void PaintSpectrumStrip(platform::Canvas& canvas, int x, int y, int width, int height,
-                        bool wrap);

@@ -28,7 +28,7 @@ TEST(ColourText, ConversionsBetweenTextsChannelsAndValues) {
 }
 
 TEST(ColourText, EveryValueSurvivesTheRoundTrip) {
-  for (platform::TColor v : {0u, 1u, 0x00FF00u, 0x123456u, 0xFFFFFFu, 15781032u})
+  for (TColor v : {0u, 1u, 0x00FF00u, 0x123456u, 0xFFFFFFu, 15781032u})
     EXPECT_EQ(ColourTextToValue(ValueToColourText(v)), v);
   for (int c = 0; c < 256; ++c) {
     const SplitColour s = SplitColourText(JoinColourText(c, 255 - c, c / 2));

@@ -70,19 +70,19 @@ TEST(PaletteLabels, HeadingsRedAndBlueValuesInPaintingOrder) {
     EXPECT_EQ(labels[c].text, QString::fromLatin1(headings[c]));
     EXPECT_EQ(labels[c].x, 363 + 40 * c);
     EXPECT_EQ(labels[c].y, -1);
-    EXPECT_EQ(labels[c].colour, platform::TColor(32768));
+    EXPECT_EQ(labels[c].colour, TColor(32768));
   }
   const PaletteLabel& red17 = labels[6 + 17];
   EXPECT_EQ(red17.text, QStringLiteral("11"));
   EXPECT_EQ(red17.x, 336);
   EXPECT_EQ(red17.y, 10 + 13 * 17);
-  EXPECT_EQ(red17.colour, platform::TColor(255));
+  EXPECT_EQ(red17.colour, TColor(255));
   EXPECT_EQ(labels[6 + 15].text, QStringLiteral("FF"));
   EXPECT_EQ(labels[6 + 31].text, QStringLiteral("FF"));
   const PaletteLabel& blue16 = labels[38 + 16];
   EXPECT_EQ(blue16.text, QStringLiteral("FF"));
   EXPECT_EQ(blue16.x, 593);
-  EXPECT_EQ(blue16.colour, platform::TColor(16711680));
+  EXPECT_EQ(blue16.colour, TColor(16711680));
   EXPECT_EQ(labels[38 + 15].text, QStringLiteral("FF"));
   EXPECT_EQ(labels[38 + 31].text, QStringLiteral("00"));
 }

@@ -70,13 +70,32 @@ TEST_F(FormTest, RepaintErasesWhatHandlersDrewAndRunsThePaintAgain) {
 
 TEST_F(FormTest, SwitchToShowsTheTargetAndHidesTheCurrentWindow) {
   ProbeForm a, b;
+  RegisterWindow(WindowId::Chop, &b);
   a.show();
   Pump();
-  a.SwitchTo(&b);
+  a.SwitchTo(WindowId::Chop);
   Pump();
   EXPECT_FALSE(a.isVisible());
   EXPECT_TRUE(b.isVisible());
   EXPECT_EQ(b.paints, 1);
+}
+
+// A window leaves the registry when it is destroyed, so a switch never reaches a dead
+// window; a switch to a window that is not there leaves the user where they are.
+TEST_F(FormTest, DestroyedWindowLeavesTheRegistryAndASwitchToNoWindowStays) {
+  ProbeForm a;
+  {
+    ProbeForm b;
+    RegisterWindow(WindowId::Chop, &b);
+    RegisterWindow(WindowId::Message, &b);
+    EXPECT_EQ(WindowOf(WindowId::Chop), &b);
+  }
+  EXPECT_EQ(WindowOf(WindowId::Chop), nullptr);
+  EXPECT_EQ(WindowOf(WindowId::Message), nullptr);
+  a.show();
+  a.SwitchTo(WindowId::Chop);
+  EXPECT_TRUE(a.isVisible());
+  ShowWindow(WindowId::Chop);  // nothing to show, nothing happens
 }
 
 TEST_F(FormTest, MouseEventsReachTheFormInClientPixelsWithTheirButton) {

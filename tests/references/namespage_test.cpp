@@ -66,14 +66,14 @@ Side MakeSide(int entry) {
 
 TColor ValueOfEntry(int entry) { return ColourTextToValue(HtmlColourHex[entry]); }
 
-constexpr int kBlack = 8, kWhite = 137, kNavy = 96, kMidnightBlue = 91, kAqua = 3, kCyan = 21,
-              kAliceBlue = 1;
+constexpr int kBlackEntry = 8, kWhiteEntry = 137, kNavyEntry = 96, kMidnightBlueEntry = 91,
+              kAquaEntry = 3, kCyanEntry = 21, kAliceBlueEntry = 1;
 
 }  // namespace
 
 TEST_F(NamesWindowTest, StartsWithBlackOnWhiteAndPaintsPatchesFramesAndMarkers) {
-  EXPECT_EQ(Fore(), MakeSide(kBlack));
-  EXPECT_EQ(Back(), MakeSide(kWhite));
+  EXPECT_EQ(Fore(), MakeSide(kBlackEntry));
+  EXPECT_EQ(Back(), MakeSide(kWhiteEntry));
   EXPECT_EQ(w->ed3ForeHex->text(), "000000");
   EXPECT_EQ(w->ed3BackName->text(), "white");
   EXPECT_EQ(w->focusWidget(), w->li3names);
@@ -103,11 +103,11 @@ TEST_F(NamesWindowTest, ClickingPatchesSetsOneSideAndLeavesTheOther) {
     int forePatch, backPatch;
   };
   const Case cases[] = {
-      {Qt::LeftButton, 315, 15, kBlack, {}, 1, 128},
-      {Qt::LeftButton, 335, 15, kBlack, {}, 1, 128},           // offset 20 still hits
-      {Qt::LeftButton, 345, 15, kMidnightBlue, {}, 2, 128},
-      {Qt::RightButton, 375, 15, {}, kNavy, 1, 3},
-      {Qt::MiddleButton, 375, 35, {}, kNavy, 1, 3},
+      {Qt::LeftButton, 315, 15, kBlackEntry, {}, 1, 128},
+      {Qt::LeftButton, 335, 15, kBlackEntry, {}, 1, 128},           // offset 20 still hits
+      {Qt::LeftButton, 345, 15, kMidnightBlueEntry, {}, 2, 128},
+      {Qt::RightButton, 375, 15, {}, kNavyEntry, 1, 3},
+      {Qt::MiddleButton, 375, 35, {}, kNavyEntry, 1, 3},
       {Qt::LeftButton, 336, 15, {}, {}, 1, 128},               // gap: nothing changes
       {Qt::RightButton, 615, 15, {}, {}, 1, 128},              // right of the grid
       {Qt::LeftButton, 400, 421, {}, {}, 1, 128},              // below the grid
@@ -117,7 +117,7 @@ TEST_F(NamesWindowTest, ClickingPatchesSetsOneSideAndLeavesTheOther) {
     w->FormCreate();
     w->Refresh();
     ClickAt(c.button, c.x, c.y);
-    const int fore = c.foreEntry.value_or(kBlack), back = c.backEntry.value_or(kWhite);
+    const int fore = c.foreEntry.value_or(kBlackEntry), back = c.backEntry.value_or(kWhiteEntry);
     EXPECT_EQ(Fore(), MakeSide(fore));
     EXPECT_EQ(Back(), MakeSide(back));
     EXPECT_EQ(w->NamesForeHex, HtmlColourHex[fore]);
@@ -158,23 +158,23 @@ TEST_F(NamesWindowTest, SameEntryOnBothSidesShowsTheBackgroundMarker) {
 
 TEST_F(NamesWindowTest, ChoosingByListTakesTheColourOnMouseRelease) {
   ListBox* list = w->li3names;
-  list->scrollToItem(list->item(kCyan - 1));
-  const QPoint at = list->visualItemRect(list->item(kCyan - 1)).center();
+  list->scrollToItem(list->item(kCyanEntry - 1));
+  const QPoint at = list->visualItemRect(list->item(kCyanEntry - 1)).center();
   QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   Pump();
-  EXPECT_EQ(list->SelectedIndex(), kCyan - 1);
+  EXPECT_EQ(list->SelectedIndex(), kCyanEntry - 1);
   EXPECT_EQ(w->ed3ForeName->text(), "black");  // not taken before the release
   QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   Pump();
-  EXPECT_EQ(Fore(), MakeSide(kCyan));
-  EXPECT_EQ(Back(), MakeSide(kWhite));
+  EXPECT_EQ(Fore(), MakeSide(kCyanEntry));
+  EXPECT_EQ(Back(), MakeSide(kWhiteEntry));
   EXPECT_EQ(w->ForePatch, 21);  // row 2, column 0
   EXPECT_EQ(MarkerAt(21), platform::kWhite);
   EXPECT_EQ(MarkerAt(1), platform::kWindowColour);
-  EXPECT_EQ(SampleFore(), ValueOfEntry(kCyan));
+  EXPECT_EQ(SampleFore(), ValueOfEntry(kCyanEntry));
 
-  ClickItem(list, kAqua - 1);
-  EXPECT_EQ(Fore(), MakeSide(kAqua));
+  ClickItem(list, kAquaEntry - 1);
+  EXPECT_EQ(Fore(), MakeSide(kAquaEntry));
   EXPECT_EQ(w->ed3ForeHex->text(), "00FFFF");
   EXPECT_EQ(w->ForePatch, 20);  // row 1, column 9
   EXPECT_EQ(MarkerAt(20), platform::kWhite);
@@ -186,19 +186,19 @@ TEST_F(NamesWindowTest, ChoosingByListTakesTheColourOnKeyRelease) {
   Focus(list);
   QTest::keyPress(list, Qt::Key_Down);
   Pump();
-  EXPECT_EQ(list->SelectedIndex(), kWhite);        // the list has moved on to whitesmoke
-  EXPECT_EQ(Back(), (Side{"FFFFFF", "white", kWhite}));
+  EXPECT_EQ(list->SelectedIndex(), kWhiteEntry);        // the list has moved on to whitesmoke
+  EXPECT_EQ(Back(), (Side{"FFFFFF", "white", kWhiteEntry}));
   QTest::keyRelease(list, Qt::Key_Down);
   Pump();
-  EXPECT_EQ(Back(), MakeSide(kWhite + 1));
-  EXPECT_EQ(SampleBack(), ValueOfEntry(kWhite + 1));
-  EXPECT_EQ(Fore(), MakeSide(kBlack));
+  EXPECT_EQ(Back(), MakeSide(kWhiteEntry + 1));
+  EXPECT_EQ(SampleBack(), ValueOfEntry(kWhiteEntry + 1));
+  EXPECT_EQ(Fore(), MakeSide(kBlackEntry));
 
   QTest::keyClick(list, Qt::Key_Home);
   Pump();
-  EXPECT_EQ(Back(), MakeSide(kAliceBlue));
-  EXPECT_EQ(w->BackPatch, PatchOfColour(kAliceBlue));
-  EXPECT_EQ(MarkerAt(PatchOfColour(kAliceBlue)), platform::kBlack);
+  EXPECT_EQ(Back(), MakeSide(kAliceBlueEntry));
+  EXPECT_EQ(w->BackPatch, PatchOfColour(kAliceBlueEntry));
+  EXPECT_EQ(MarkerAt(PatchOfColour(kAliceBlueEntry)), platform::kBlack);
 }
 
 TEST_F(NamesWindowTest, ListEventWithoutSelectionChangesNothing) {
@@ -206,7 +206,7 @@ TEST_F(NamesWindowTest, ListEventWithoutSelectionChangesNothing) {
   w->li3namesMouseUp();
   w->li3namesKeyUp();
   EXPECT_EQ(w->NamesForeHex, "000000");
-  EXPECT_EQ(w->NamesForeIndex, kBlack - 1);
+  EXPECT_EQ(w->NamesForeIndex, kBlackEntry - 1);
   EXPECT_EQ(MarkerAt(1), platform::kWhite);
 }
 
@@ -297,9 +297,9 @@ TEST_F(NamesWindowTest, ComingBackShowsTheWindowsOwnLastChoice) {
   w->li3names->SelectIndex(0);
   w->show();
   Pump();
-  EXPECT_EQ(Fore(), MakeSide(kMidnightBlue));
-  EXPECT_EQ(Back(), MakeSide(kNavy));
+  EXPECT_EQ(Fore(), MakeSide(kMidnightBlueEntry));
+  EXPECT_EQ(Back(), MakeSide(kNavyEntry));
   EXPECT_EQ(MarkerAt(2), platform::kWhite);
   EXPECT_EQ(MarkerAt(3), platform::kBlack);
-  EXPECT_EQ(SampleFore(), ValueOfEntry(kMidnightBlue));
+  EXPECT_EQ(SampleFore(), ValueOfEntry(kMidnightBlueEntry));
 }

@@ -6,6 +6,7 @@
 
 #include "colour/colour_text.h"
 #include "platform/canvas.h"
+#include "references/Picker.h"
 #include "references/screen_sample.h"
 
 namespace {
