@@ -139,7 +139,11 @@ TEST(IconImage, EveryDepthDecodesAsIcotoolDoes) {
 // mask says what is transparent (icotool shows it all transparent instead).
 TEST(IconImage, AllZeroAlphaTakesTheMask) {
   const QByteArray file = ReadAll(DataFile("mono.ico"));
-  const auto image = icons::DecodeIconImage(icons::OpenIconFile(AsBytes(file))->Group(0)[1].data);
+  const auto container = icons::OpenIconFile(AsBytes(file));
+  ASSERT_TRUE(container);
+  const auto entries = container->Group(0);
+  ASSERT_EQ(entries.size(), 2u);
+  const auto image = icons::DecodeIconImage(entries[1].data);
   ASSERT_TRUE(image);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)  // the fixtures' transparent triangle at the top right
@@ -174,7 +178,9 @@ TEST(IconImage, ChoosesTheExactSizeThenTheNearestThenTheDeepest) {
 TEST(IconReader, TruncatedFilesCountAndExtractSafely) {
   for (const char* name : {"modules32.exe", "modules64.dll", "library.icl", "alpha.ico"}) {
     const QByteArray whole = ReadAll(DataFile(name));
-    const int fullCount = icons::OpenIconContainer(AsBytes(whole))->GroupCount();
+    const auto full = icons::OpenIconContainer(AsBytes(whole));
+    ASSERT_TRUE(full) << name;
+    const int fullCount = full->GroupCount();
     for (qsizetype length = 0; length < whole.size(); length += length < 1024 ? 7 : 331) {
       // A copy of exactly that length, so that a read past its end is a read past a buffer.
       const QByteArray part(whole.constData(), length);
@@ -214,7 +220,9 @@ TEST(IconReader, LyingHeadersGiveNoIcons) {
   // An image offset past the end and a size of 4 GB: that image is left out, the others stay.
   const QByteArray lying = Patched(Patched(ico, 6 + 16 + 8, Le32Bytes(0xFFFFFFFF)), 6 + 16 * 2 + 12,
                                    Le32Bytes(0xFFFFFFF0));
-  const auto entries = icons::OpenIconFile(AsBytes(lying))->Group(0);
+  const auto lyingFile = icons::OpenIconFile(AsBytes(lying));
+  ASSERT_TRUE(lyingFile);
+  const auto entries = lyingFile->Group(0);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_TRUE(icons::IconAt32(entries));
 
