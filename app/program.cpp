@@ -1,10 +1,34 @@
 #include "app/program.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
 
 #include "app/windows.h"
 
+namespace {
+
+// The sizes of the application icon compiled into the program ("tessary-<size>.png"). Each
+// is given with its size, so that it is decoded only when a window is shown, not here.
+QIcon ApplicationIcon() {
+  QIcon icon;
+  QDirIterator files(QStringLiteral(":/tessary/icons"));
+  while (files.hasNext()) {
+    const QString file = files.next();
+    const int size = QFileInfo(file).baseName().section(QLatin1Char('-'), 1).toInt();
+    icon.addFile(file, QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace
+
 Program::Program(QApplication& app) {
+  // The desktop links the windows to the menu entry and its icon by this name; the windows
+  // show the icon themselves too, for window managers and task bars that do not look it up.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TESSARY_APP_ID));
+  app.setWindowIcon(ApplicationIcon());
   // Only "Quit" and the close boxes end the program; hiding the last window does not.
   app.setQuitOnLastWindowClosed(false);
   // Large pictures must load; one too large for memory is reported, not silently dropped.

@@ -17,6 +17,8 @@ packages=(
   icoutils libgdk-pixbuf2.0-bin
   # fonts the window texts are mapped to
   fonts-dejavu-core fonts-liberation2
+  # the Debian package and the checks of the desktop files, the icon and the package
+  dpkg-dev file desktop-file-utils appstream lintian librsvg2-bin
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
