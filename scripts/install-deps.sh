@@ -15,6 +15,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick
   # the JPEG library's own cjpeg and djpeg: oracles of the codec tests and peers of its benchmark
   libjpeg-turbo-progs
+  # oracles of the icon tests: icoutils' wrestool and icotool, gdk-pixbuf's thumbnailer
+  icoutils libgdk-pixbuf2.0-bin
   # fonts the window texts are mapped to
   fonts-dejavu-core fonts-liberation2
   # the Debian package and the checks of the desktop files, the icon and the package

@@ -10,9 +10,9 @@
 #include <QtEndian>
 #include <optional>
 
-// A file of tests/data.
+// A file of tests/data (CTest names the folder in TESSARY_TEST_DATA).
 inline QString TestDataPath(const QString& name) {
-  return QStringLiteral(TESSARY_TEST_DATA) + QLatin1Char('/') + name;
+  return qEnvironmentVariable("TESSARY_TEST_DATA") + QLatin1Char('/') + name;
 }
 
 inline QByteArray FileBytes(const QString& path) {
