@@ -11,7 +11,7 @@ Tfo7Special* fo7Special = nullptr;
 
 Tfo7Special::Tfo7Special() : Form(QStringLiteral("Special characters map"), 300, 370) {
   RegisterWindow(WindowId::Special, this);
-  move(193, 75);
+  SetOwnPlace(193, 75);
   la7Value = MakeLabel(this, QStringLiteral("Character value"), 7, 28);
   // Both boxes are wider than the references without their ";" needed: the longest
   // ("&#255;", "&Ccedil;") show whole.
