@@ -1,14 +1,14 @@
 # Two commands on a fresh Debian machine:
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build, run every test through CTest
-# Other targets: make build, make bench, make deps, make clean.
+# Other targets: make build, make package, make bench, make deps, make clean.
 # BUILD_DIR and JOBS may be given on the command line (make test BUILD_DIR=build-x JOBS=1).
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test package bench clean
 
 all: build
 
@@ -29,6 +29,10 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, in BUILD_DIR.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 bench: build
 	$(BUILD_DIR)/bench/startup_bench

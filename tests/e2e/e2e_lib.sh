@@ -51,7 +51,9 @@ fail() {
 }
 
 # Starts Xvfb and the program, and waits until the main menu is visible; sets main_window
-# to its id. With window_manager=openbox set before, openbox manages the windows.
+# to its id. Given a launcher (a command and its arguments), runs the program through it;
+# the launcher must exec the program, so that the process id stays the program's. With
+# window_manager=openbox set before, openbox manages the windows.
 main_window=""
 window_manager=${window_manager:-}
 wm_pid=""
@@ -65,7 +67,7 @@ start_program() {
   xvfb_start 90 || fail "could not start Xvfb"
   echo "Xvfb on $DISPLAY"
   [ -z "$window_manager" ] || start_window_manager
-  "$program" >"$app_log" 2>&1 &
+  "$@" "$program" >"$app_log" 2>&1 &
   app_pid=$!
   main_window=$(wait_for_window "$start_timeout" "$app_pid" Tessary) ||
     fail "no visible window titled Tessary within ${start_timeout}s"
