@@ -1,7 +1,6 @@
 #include "app/program.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 
@@ -9,16 +8,11 @@
 
 namespace {
 
-// The sizes of the application icon compiled into the program ("tessary-<size>.png"). Each
-// is given with its size, so that it is decoded only when a window is shown, not here.
+// Every size of the application icon compiled into the program.
 QIcon ApplicationIcon() {
   QIcon icon;
   QDirIterator files(QStringLiteral(":/tessary/icons"));
-  while (files.hasNext()) {
-    const QString file = files.next();
-    const int size = QFileInfo(file).baseName().section(QLatin1Char('-'), 1).toInt();
-    icon.addFile(file, QSize(size, size));
-  }
+  while (files.hasNext()) icon.addFile(files.next());
   return icon;
 }
 

@@ -13,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the virtual X server and the tools that drive and photograph the program
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # oracles of the icon tests: icoutils' wrestool and icotool, gdk-pixbuf's thumbnailer
+  icoutils libgdk-pixbuf2.0-bin
   # fonts the window texts are mapped to
   fonts-dejavu-core fonts-liberation2
   # the Debian package and the checks of the desktop files, the icon and the package
