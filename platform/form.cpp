@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@ namespace {
 const QEvent::Type kRepaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
+constexpr int kMenuHeight = 19;  // a menu bar's height on the reference platform
 }  // namespace
 
 MouseButton ToMouseButton(Qt::MouseButton b) {
@@ -44,6 +46,16 @@ void Form::SetColor(TColor c) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ToQColor(c));
   setPalette(pal);
+}
+
+void Form::SetMenuBar(QMenuBar* bar) {
+  menuHeight_ = bar->sizeHint().height();
+  clientSize_.setHeight(std::max(1, clientSize_.height() - kMenuHeight));
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != bar) child->move(child->pos() + ClientOrigin());
+  bar->setGeometry(0, 0, clientSize_.width(), menuHeight_);
+  setFixedSize(clientSize_.width(), clientSize_.height() + menuHeight_);
+  surface_ = QImage();
 }
 
 void Form::SwitchTo(WindowId target) {
@@ -118,7 +130,7 @@ void Form::paintEvent(QPaintEvent*) {
   if (surface_.isNull())
     p.fillRect(rect(), ToQColor(color_));
   else
-    p.drawImage(rect(), surface_);
+    p.drawImage(QRect(ClientOrigin(), clientSize_), surface_);
 }
 
 // Showing the window repaints it. The window system's own show events (a window restored
@@ -144,17 +156,17 @@ void Form::FormMouseMove(int, int) {}
 void Form::FormMouseUp(MouseButton, int, int) {}
 
 void Form::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - ClientOrigin();
   FormMouseDown(ToMouseButton(e->button()), p.x(), p.y());
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - ClientOrigin();
   FormMouseMove(p.x(), p.y());
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - ClientOrigin();
   FormMouseUp(ToMouseButton(e->button()), p.x(), p.y());
 }
 
