@@ -88,7 +88,8 @@ QImage LoadChopPicture(const QString& path) {
 }
 
 QString ChopNames::SegmentPath(int row, int column) const {
-  return QStringLiteral("%1R%2C%3%4").arg(base).arg(row).arg(column).arg(extension);
+  // One pass over the pattern: a path may hold "%1" itself.
+  return QStringLiteral("%1R%2C%3%4").arg(base, QString::number(row), QString::number(column), extension);
 }
 
 std::optional<ChopNames> ChopNamesFor(const QString& chosen) {
@@ -129,9 +130,7 @@ QByteArray ChopTableEnd() { return Line(QStringLiteral("</TABLE>")); }
 
 QByteArray ChopCell(const QString& segmentPath, int width, int height) {
   return Line(QStringLiteral("<TD><IMG SRC = \"%1\" WIDTH=%2 HEIGHT=%3 ></TD>")
-                  .arg(HtmlFileUrl(segmentPath))
-                  .arg(width)
-                  .arg(height));
+                  .arg(HtmlFileUrl(segmentPath), QString::number(width), QString::number(height)));
 }
 
 ChopSaveResult SaveChop(const QImage& picture, const CutList& columns, const CutList& rows,
