@@ -181,13 +181,14 @@ QPoint QtScreen::ClientToScreen(const QWidget* window, QPoint client) const {
   if (!s) return logical;
   const qreal dpr = s->devicePixelRatio();
   if (dpr != 1.0) {
-    // Client points are whole scaled pixels: when the point asked for is where the
-    // pointer is, as it is for every mouse event, the pointer's own position is exact.
+    // Client points are whole scaled pixels, rounded from where the pointer is (either way,
+    // left of or above the window): when the point asked for is within a scaled pixel of
+    // the pointer, as it is for every mouse event, the pointer's own position is exact.
     if (const std::optional<QPoint> pointer = NativePointerPosition()) {
-      const QPoint origin = s->geometry().topLeft();
-      const QPoint pointerLogical = origin + QPoint(qRound((pointer->x() - origin.x()) / dpr),
-                                                    qRound((pointer->y() - origin.y()) / dpr));
-      if (pointerLogical == logical) return *pointer;
+      const QPointF origin = s->geometry().topLeft();
+      const QPointF pointerLogical = origin + (QPointF(*pointer) - origin) / dpr;
+      if (std::abs(pointerLogical.x() - logical.x()) < 1 && std::abs(pointerLogical.y() - logical.y()) < 1)
+        return *pointer;
     }
   }
   return ToPhysical(s, logical);

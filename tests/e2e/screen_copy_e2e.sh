@@ -56,9 +56,15 @@ viewer_pid=$!
 viewer=$(timeout 10 xdotool search --sync --onlyvisible --name "picture.png" 2>/dev/null | head -n 1) ||
   fail "the picture's window did not appear"
 sleep 0.5
-read -r px py <<<"$(window_origin "$viewer")"
-corner=$(convert "$work/picture.png" -format "%[hex:u.p{0,0}]" info: | cut -c1-6)
-[ "$("$probe" pixel "$viewer" 0 0)" = "$corner" ] || fail "the picture is not shown at the viewer's origin"
+# Where the picture's pixels are on the screen: near the viewer's origin (it may draw a border).
+read -r vx vy <<<"$(window_origin "$viewer")"
+convert "$work/picture.png" -crop 16x16+4+4 +repage "$work/patch.png"
+import -window root -crop "40x40+$((vx - 8))+$((vy - 8))" +repage "$work/near.png" ||
+  fail "cannot read the screen"
+found=$(compare -metric AE -subimage-search "$work/near.png" "$work/patch.png" null: 2>&1 | sed -n 's/^0 @ //p')
+[ -n "$found" ] || fail "the picture is not shown near the viewer's origin"
+IFS=, read -r fx fy <<<"$found"
+px=$((vx - 8 + fx - 4)) py=$((vy - 8 + fy - 4))
 echo "picture at $px,$py"
 
 screen_point() {  # window, client x, client y -> screen x y
