@@ -133,7 +133,9 @@ TEST_F(ImageWindowTest, ConverterTurnsJpegIntoBmpOf24Or8Bits) {
     EXPECT_EQ(qFromLittleEndian<int32_t>(bmp.constData() + 18), 640);
     EXPECT_EQ(qFromLittleEndian<int32_t>(bmp.constData() + 22), 480);
     EXPECT_EQ(qFromLittleEndian<uint16_t>(bmp.constData() + 28), screenBits);
-    if (screenBits == 8) EXPECT_LE(qFromLittleEndian<uint32_t>(bmp.constData() + 46), 236u);
+    if (screenBits == 8) {
+      EXPECT_LE(qFromLittleEndian<uint32_t>(bmp.constData() + 46), 236u);
+    }
   }
   EXPECT_EQ(dialogs.asked[0].open.filter, QStringLiteral("JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg"));
   EXPECT_EQ(dialogs.asked[1].save.title, QStringLiteral("File for created bitmap BMP image"));
