@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "platform/fonts.h"
+
 namespace platform {
 
 int Font::PixelSize() const {
@@ -15,31 +17,11 @@ int Font::PixelSize() const {
   return std::max(1, (size * 96 + 36) / 72);
 }
 
-namespace {
-// The classic sans-serif window face is a small bitmap font: its nearest installed
-// relative is drawn a size smaller, so that texts fit where they were laid out and
-// neighbouring digits ("00") stay apart.
-struct FaceSubstitute {
-  const char* classic;
-  const char* installed;
-  int percent;
-};
-constexpr FaceSubstitute kFaceSubstitutes[] = {
-    {"MS Sans Serif", "DejaVu Sans", 90},
-};
-}  // namespace
-
 QFont Font::ToQFont() const {
-  QString family = name;
-  int pixels = PixelSize();
-  for (const FaceSubstitute& f : kFaceSubstitutes) {
-    if (name.compare(QLatin1String(f.classic), Qt::CaseInsensitive) == 0) {
-      family = QString::fromLatin1(f.installed);
-      pixels = std::max(1, (pixels * f.percent + 50) / 100);
-    }
-  }
-  QFont f(family);
-  f.setPixelSize(pixels);
+  const InstalledFace face = InstalledFaceFor(name);
+  QFont f(face.families.front());
+  f.setFamilies(face.families);
+  f.setPixelSize(std::max(1, (PixelSize() * face.percent + 50) / 100));
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);

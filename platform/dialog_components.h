@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "platform/services.h"
 
@@ -61,5 +62,15 @@ MessageResult ShowMessage(QWidget* owner, const QString& text, const QString& ca
 // Runs a handler that reads or writes files; an exception becomes the application's error
 // box (caption the program's title, text the error's message) and the window stays usable.
 void RunGuarded(QWidget* owner, const std::function<void()>& handler);
+
+// Connects a signal (a button's clicked, a menu item's triggered) to a window's handler
+// that reads or writes files, run inside RunGuarded.
+template <typename Sender, typename Signal, typename Window>
+QMetaObject::Connection ConnectGuarded(Sender* sender, Signal signal, Window* window,
+                                       void (Window::*handler)()) {
+  return QObject::connect(sender, signal, window, [window, handler] {
+    RunGuarded(window, [window, handler] { (window->*handler)(); });
+  });
+}
 
 }  // namespace platform

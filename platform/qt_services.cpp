@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/fonts.h"
 #include "platform/native_pointer.h"
 
 namespace platform {
@@ -168,18 +169,7 @@ qint64 QtClock::Milliseconds() const { return QDateTime::currentMSecsSinceEpoch(
 void QtApplication::Terminate() { QCoreApplication::exit(0); }
 
 void InstallFontSubstitutions() {
-  const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-  const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
-  const QStringList mono{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
-  // The window face, where a QFont names it directly (the canvas also draws it smaller).
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-  QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
-  QFont::insertSubstitutions(QStringLiteral("Courier"), mono);
-  QFont::insertSubstitutions(QStringLiteral("Courier New"), mono);
-  QFont::insertSubstitutions(QStringLiteral("RossonSSK"),
-                             {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+  InstallFaceSubstitutions();
   // Every window's controls use the classic window font, 8 points at 96 dots per inch.
   QFont windowFont = Font{}.ToQFont();
   windowFont.setStyleStrategy(QFont::PreferDefault);

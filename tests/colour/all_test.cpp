@@ -15,7 +15,6 @@
 #include "tests/support/window_fixture.h"
 
 using platform::Edit;
-using platform::MouseButton;
 using platform::TColor;
 
 namespace {
@@ -422,7 +421,7 @@ TEST_F(AllTest, LeftClickPicksForegroundAnyOtherButtonTheBackground) {
 
 TEST_F(AllTest, PickOverwritesUncommittedText) {
   fo2all->ed2BackHexValue->setText(QStringLiteral("12"));
-  fo2all->SimulateMouseDown(MouseButton::Right, 440, 12);
+  ClickAt(fo2all, 440, 12, Qt::RightButton);
   ExpectPanelShows(Back(), QStringLiteral("006600"));
 }
 

@@ -39,10 +39,6 @@ class NamesWindowTest : public WindowTest {
   Side Fore() const { return {w->ed3ForeHex->text(), w->ed3ForeName->text(), w->li3names->SelectedIndex()}; }
   Side Back() const { return {w->ed3BackHex->text(), w->ed3BackName->text(), w->li3Back->SelectedIndex()}; }
 
-  void ClickAt(Qt::MouseButton button, int x, int y) {
-    QTest::mouseClick(w, button, Qt::NoModifier, QPoint(x, y));
-    Pump();
-  }
   void ClickItem(ListBox* list, int index) {
     list->scrollToItem(list->item(index));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -116,7 +112,7 @@ TEST_F(NamesWindowTest, ClickingPatchesSetsOneSideAndLeavesTheOther) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " button " << int(c.button));
     w->FormCreate();
     w->Refresh();
-    ClickAt(c.button, c.x, c.y);
+    ClickAt(w, c.x, c.y, c.button);
     const int fore = c.foreEntry.value_or(kBlackEntry), back = c.backEntry.value_or(kWhiteEntry);
     EXPECT_EQ(Fore(), MakeSide(fore));
     EXPECT_EQ(Back(), MakeSide(back));
@@ -137,9 +133,9 @@ TEST_F(NamesWindowTest, ClickingPatchesSetsOneSideAndLeavesTheOther) {
 }
 
 TEST_F(NamesWindowTest, MarkerMovesAndOldMarkerIsErasedWithoutHarmingTheRedFrame) {
-  ClickAt(Qt::LeftButton, 345, 15);   // midnightblue, patch 2
-  ClickAt(Qt::LeftButton, 375, 15);   // navy, patch 3, a red-framed one
-  ClickAt(Qt::LeftButton, 345, 15);   // back to patch 2
+  ClickAt(w, 345, 15);   // midnightblue, patch 2
+  ClickAt(w, 375, 15);   // navy, patch 3, a red-framed one
+  ClickAt(w, 345, 15);   // back to patch 2
   EXPECT_EQ(MarkerAt(1), platform::kWindowColour);
   EXPECT_EQ(MarkerAt(3), platform::kWindowColour);
   EXPECT_EQ(MarkerAt(2), platform::kWhite);
@@ -151,8 +147,8 @@ TEST_F(NamesWindowTest, MarkerMovesAndOldMarkerIsErasedWithoutHarmingTheRedFrame
 }
 
 TEST_F(NamesWindowTest, SameEntryOnBothSidesShowsTheBackgroundMarker) {
-  ClickAt(Qt::LeftButton, 375, 15);
-  ClickAt(Qt::RightButton, 375, 15);
+  ClickAt(w, 375, 15);
+  ClickAt(w, 375, 15, Qt::RightButton);
   EXPECT_EQ(MarkerAt(3), platform::kBlack);
 }
 
@@ -211,8 +207,8 @@ TEST_F(NamesWindowTest, ListEventWithoutSelectionChangesNothing) {
 }
 
 TEST_F(NamesWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
-  ClickAt(Qt::LeftButton, 525, 276);   // aliceblue: row 9, column 7
-  ClickAt(Qt::RightButton, 345, 15);   // midnightblue
+  ClickAt(w, 525, 276);   // aliceblue: row 9, column 7
+  ClickAt(w, 345, 15, Qt::RightButton);   // midnightblue
   const std::pair<QAbstractButton*, QString> cases[] = {
       {w->bb3ForeHexCopy, "F0F8FF"},
       {w->bb3ForeNameCopy, "aliceblue"},
@@ -227,22 +223,11 @@ TEST_F(NamesWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
 }
 
 TEST_F(NamesWindowTest, HandOverWritesThePairRaisesBothFlagsAndShowsTheColourWindow) {
-  ClickAt(Qt::LeftButton, 345, 15);   // midnightblue
-  ClickAt(Qt::RightButton, 525, 276); // aliceblue
+  ClickAt(w, 345, 15);   // midnightblue
+  ClickAt(w, 525, 276, Qt::RightButton); // aliceblue
   SharedForeHex = "123456";
   w->bu3ToColours->click();
-  EXPECT_EQ(SharedForeHex, "191970");
-  EXPECT_EQ(SharedBackHex, "F0F8FF");
-  EXPECT_TRUE(ForeChanged);
-  EXPECT_TRUE(BackChanged);
-  EXPECT_TRUE(fo2all->isVisible());
-  EXPECT_FALSE(w->isVisible());
-  // The 24-bit window takes the pair when it paints, and clears the flags.
-  Pump();
-  EXPECT_FALSE(ForeChanged);
-  EXPECT_FALSE(BackChanged);
-  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), "191970");
-  EXPECT_EQ(fo2all->ed2BackHexValue->text(), "F0F8FF");
+  ExpectHandOver(w, "191970", "F0F8FF");
   EXPECT_EQ(fo2all->sc2ForeBlue->value(), 0x70);
   EXPECT_EQ(fo2all->ed2BackGreenDecimal->text(), "248");
   // Coming back and going again without a new hand-over keeps what was set there.
@@ -288,8 +273,8 @@ TEST_F(NamesWindowTest, NavigationButtonsSwitchWindowsAndLeaveSharedStateAlone) 
 }
 
 TEST_F(NamesWindowTest, ComingBackShowsTheWindowsOwnLastChoice) {
-  ClickAt(Qt::LeftButton, 345, 15);    // midnightblue
-  ClickAt(Qt::RightButton, 375, 15);   // navy
+  ClickAt(w, 345, 15);    // midnightblue
+  ClickAt(w, 375, 15, Qt::RightButton);   // navy
   Click(w->bb3MainMenu);
   SharedForeHex = "FF0000";
   ForeChanged = true;
