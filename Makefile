@@ -47,7 +47,7 @@ test: build
 
 # The end-to-end tests are left out: they test the real program from outside, not memory.
 test-asan: deps
-	$(call configure_in,$(ASAN_DIR),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSARY_SANITIZE=ON -DTESSARY_BENCH=OFF)
+	$(call configure_in,$(ASAN_DIR),-DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZE=ON -DTESSARY_BENCH=OFF)
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) -LE e2e
 

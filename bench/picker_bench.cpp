@@ -90,8 +90,8 @@ BENCHMARK(BM_PickerMove)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  platform::InstallServices({&qtDialogs, &qtClipboard, &qtScreen, &qtShell, &qtClock,
-                             &qtApplication});
+  platform::InstallServices(
+      {&qtDialogs, &qtClipboard, &qtScreen, &qtShell, &qtClock, &qtApplication});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

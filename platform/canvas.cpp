@@ -39,8 +39,14 @@ std::vector<QPoint> LinePixels(QPoint a, QPoint b) {
   while (x != b.x() || y != b.y()) {
     pixels.emplace_back(x, y);
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
   return pixels;
 }
@@ -104,7 +110,8 @@ void Canvas::Polyline(const std::vector<QPoint>& points) {
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   if (!image_ || brush.style == BrushStyle::Clear) return;
-  const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_->rect());
+  const QRect r =
+      QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_->rect());
   if (r.isEmpty()) return;
   const QRgb c = ToQRgb(brush.color);
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -118,7 +125,8 @@ void Canvas::FrameRect(int left, int top, int right, int bottom) {
   if (right - left < 1 || bottom - top < 1) return;
   const Pen saved = pen;
   pen = Pen{brush.color, 1, PenMode::Copy, PenStyle::Solid};
-  Polyline({{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}});
+  Polyline(
+      {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}});
   pen = saved;
 }
 
@@ -130,7 +138,10 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
   int l = left, t = top, r = right - 1, b = bottom - 1;
   if (pen.style == PenStyle::InsideFrame && w > 1) {
     const int lo = w / 2, hi = w - 1 - lo;
-    l += lo; t += lo; r -= hi; b -= hi;
+    l += lo;
+    t += lo;
+    r -= hi;
+    b -= hi;
     if (r < l) r = l;
     if (b < t) b = t;
   }
@@ -200,23 +211,26 @@ QRect Canvas::InsideClip(int left, int top, int right, int bottom) const {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
-  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
-  PaintWithQPainter([&](QPainter& p) { p.drawEllipse(box); }, true, InsideClip(left, top, right, bottom));
+  const QRect box =
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  PaintWithQPainter([&](QPainter& p) { p.drawEllipse(box); }, true,
+                    InsideClip(left, top, right, bottom));
 }
 
-void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
-  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
+                       int cornerHeight) {
+  const QRect box =
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
   PaintWithQPainter(
       [&](QPainter& p) { p.drawRoundedRect(box, cornerWidth / 2.0, cornerHeight / 2.0); }, true,
       InsideClip(left, top, right, bottom));
 }
 
 void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  const QRect box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  const QRect box =
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
   const QPointF c = QRectF(left, top, right - left, bottom - top).center();
-  auto angleOf = [&c](int x, int y) {
-    return std::atan2(-(y - c.y()), x - c.x()) * 180.0 / M_PI;
-  };
+  auto angleOf = [&c](int x, int y) { return std::atan2(-(y - c.y()), x - c.x()) * 180.0 / M_PI; };
   const double a1 = angleOf(x3, y3);
   double span = angleOf(x4, y4) - a1;
   if (span <= 0) span += 360.0;

@@ -12,7 +12,8 @@ namespace platform {
 
 class ColourDialog {
  public:
-  explicit ColourDialog(QWidget* owner, bool fullOpen = true) : owner_(owner), fullOpen_(fullOpen) {}
+  explicit ColourDialog(QWidget* owner, bool fullOpen = true)
+      : owner_(owner), fullOpen_(fullOpen) {}
   TColor color = kBlack;
   // True after OK, when color holds the chosen colour; after Cancel color is unchanged.
   bool Execute();
@@ -36,8 +37,8 @@ class OpenDialog {
  public:
   explicit OpenDialog(QWidget* owner) : owner_(owner) {}
   OpenRequest request;
-  QString fileName;     // the first chosen file
-  QStringList files;    // every chosen file
+  QString fileName;   // the first chosen file
+  QStringList files;  // every chosen file
   bool Execute();
 
  private:

@@ -37,8 +37,9 @@ InstalledFace InstalledFaceFor(const QString& name) {
 
 void InstallFaceSubstitutions() {
   for (const ClassicFace& face : kClassicFaces)
-    QFont::insertSubstitutions(QString::fromLatin1(face.classic),
-                               {QString::fromLatin1(face.installed), QString::fromLatin1(face.fallback)});
+    QFont::insertSubstitutions(
+        QString::fromLatin1(face.classic),
+        {QString::fromLatin1(face.installed), QString::fromLatin1(face.fallback)});
 }
 
 }  // namespace platform

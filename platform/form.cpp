@@ -118,8 +118,7 @@ void Form::WatchExposure() {
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
   if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) {
-    if (exposedSinceShow_)
-      Invalidate();
+    if (exposedSinceShow_) Invalidate();
     exposedSinceShow_ = true;
   }
   return QWidget::eventFilter(watched, e);

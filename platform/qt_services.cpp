@@ -99,7 +99,9 @@ MessageResult QtDialogs::Message(QWidget* owner, const QString& text, const QStr
   box.setText(text);
   switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
   }
   switch (box.exec()) {
@@ -141,7 +143,8 @@ QImage QtScreen::Grab(const QRect& rect) const {
   const QImage grabbed =
       s->grabWindow(0, lx, ly, lr - lx, lb - ly).toImage().convertToFormat(QImage::Format_RGB32);
   const qreal scale = grabbed.width() > 0 ? grabbed.width() / qreal(lr - lx) : dpr;
-  const QPoint offset(int(std::lround(rect.x() - lx * scale)), int(std::lround(rect.y() - ly * scale)));
+  const QPoint offset(int(std::lround(rect.x() - lx * scale)),
+                      int(std::lround(rect.y() - ly * scale)));
   if (offset.isNull() && grabbed.size() == rect.size()) return grabbed;
   return grabbed.copy(QRect(offset, rect.size()));
 }

@@ -28,6 +28,8 @@ for program in "$build_dir"/fuzz/*_fuzz; do
     echo "$target found a fault: see $build_dir/$target.log and $build_dir/artifacts/" >&2
     status=1
   fi
-  grep -E '^#[0-9]+ +DONE|^stat::number_of_executed_units' "$build_dir/$target.log" || true
+  # The last status line (runs, coverage, corpus) and the summary.
+  grep -E '^#[0-9]+' "$build_dir/$target.log" | tail -1 || true
+  grep -E '^Done ' "$build_dir/$target.log" || true
 done
 exit $status

@@ -18,9 +18,9 @@ struct FaceCase {
 
 TEST(Fonts, EveryClassicFaceIsDrawnWithItsInstalledStandIn) {
   const FaceCase cases[] = {
-      {"MS Sans Serif", "DejaVu Sans"},     {"ms sans serif", "DejaVu Sans"},
-      {"Arial", "Liberation Sans"},         {"Times New Roman", "Liberation Serif"},
-      {"Courier", "Liberation Mono"},       {"Courier New", "Liberation Mono"},
+      {"MS Sans Serif", "DejaVu Sans"}, {"ms sans serif", "DejaVu Sans"},
+      {"Arial", "Liberation Sans"},     {"Times New Roman", "Liberation Serif"},
+      {"Courier", "Liberation Mono"},   {"Courier New", "Liberation Mono"},
       {"RossonSSK", "DejaVu Serif"},
   };
   for (const FaceCase& c : cases) {

@@ -17,9 +17,13 @@ class ProbeForm : public Form {
     canvas().brush.color = kBlue;
     canvas().FillRect(0, 0, 10, 10);
   }
-  void FormMouseDown(MouseButton b, int x, int y) override { log << QString("down %1 %2,%3").arg(int(b)).arg(x).arg(y); }
+  void FormMouseDown(MouseButton b, int x, int y) override {
+    log << QString("down %1 %2,%3").arg(int(b)).arg(x).arg(y);
+  }
   void FormMouseMove(int x, int y) override { log << QString("move %1,%2").arg(x).arg(y); }
-  void FormMouseUp(MouseButton b, int x, int y) override { log << QString("up %1 %2,%3").arg(int(b)).arg(x).arg(y); }
+  void FormMouseUp(MouseButton b, int x, int y) override {
+    log << QString("up %1 %2,%3").arg(int(b)).arg(x).arg(y);
+  }
 
   int paints = 0;
   bool flag = false;

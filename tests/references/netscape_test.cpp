@@ -40,13 +40,15 @@ TEST_F(BrowsersWindowTest, StartsWithWhiteOnBlackAndPaintsBothPanels) {
   for (int r = 0; r < kWebRows; ++r)
     for (int c = 0; c < kWebColumns; ++c) {
       const int x = kWebLeft + 20 * c, y = kBrowserTop + 20 * r;
-      ASSERT_EQ(PixelAt(w, x + 10, y + 10), ColourTextToValue(w->WebPalette[12 * r + c])) << r << "," << c;
+      ASSERT_EQ(PixelAt(w, x + 10, y + 10), ColourTextToValue(w->WebPalette[12 * r + c]))
+          << r << "," << c;
       ASSERT_EQ(PixelAt(w, x, y), platform::kBlack) << r << "," << c;
     }
   for (int r = 0; r < kMacRows; ++r)
     for (int c = 0; c < kMacColumns; ++c) {
       const int x = kMacLeft + 20 * c, y = kBrowserTop + 20 * r;
-      ASSERT_EQ(PixelAt(w, x + 10, y + 10), ColourTextToValue(MacPalette[2 * r + c])) << r << "," << c;
+      ASSERT_EQ(PixelAt(w, x + 10, y + 10), ColourTextToValue(MacPalette[2 * r + c]))
+          << r << "," << c;
       ASSERT_EQ(PixelAt(w, x + 19, y + 19), platform::kBlack) << r << "," << c;
     }
   EXPECT_EQ(PixelAt(w, 550, 100), platform::kWindowColour);  // the gap
@@ -91,8 +93,8 @@ TEST_F(BrowsersWindowTest, PickingSetsOneSideByButtonAndMissesChangeNothing) {
 }
 
 TEST_F(BrowsersWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
-  ClickAt(w, 410, 110);   // left panel, row 4, column 5
-  ClickAt(w, 580, 60, Qt::RightButton);   // right panel, row 2, column 1
+  ClickAt(w, 410, 110);                  // left panel, row 4, column 5
+  ClickAt(w, 580, 60, Qt::RightButton);  // right panel, row 2, column 1
   const QString fore = w->ed5Fore->text(), back = w->ed5Back->text();
   EXPECT_EQ(fore, "3366FF");
   EXPECT_EQ(back, "000088");

@@ -29,7 +29,8 @@ class PickerTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     for (int y = 0; y < screen.picture.height(); ++y)
-      for (int x = 0; x < screen.picture.width(); ++x) screen.picture.setPixel(x, y, ScreenPixel(x, y));
+      for (int x = 0; x < screen.picture.width(); ++x)
+        screen.picture.setPixel(x, y, ScreenPixel(x, y));
     screen.clientOrigin = kOrigin;
     picker = fo6Picker;
     Click(fo1Start->bu1Picker);
@@ -45,7 +46,9 @@ class PickerTest : public WindowTest {
   }
 
   TColor Surface(int x, int y) { return PixelAt(picker, x, y); }
-  TColor SwatchInside(const QRect& swatch) { return Surface(swatch.center().x(), swatch.center().y()); }
+  TColor SwatchInside(const QRect& swatch) {
+    return Surface(swatch.center().x(), swatch.center().y());
+  }
 
   static constexpr QPoint kOrigin{200, 108};
   Tfo6Picker* picker = nullptr;
@@ -156,7 +159,7 @@ TEST_F(PickerTest, NearTheScreenEdgesTheSampleStopsAndItsCentreIsTaken) {
     QPoint cursor;
     QPoint picked;
   } cases[] = {
-      {{2, 3}, {5, 5}},          {{-30, -30}, {5, 5}},
+      {{2, 3}, {5, 5}},           {{-30, -30}, {5, 5}},
       {{1023, 767}, {1018, 762}}, {{2000, 2000}, {1018, 762}},
       {{1023, 100}, {1018, 100}}, {{500, 0}, {500, 5}},
   };
