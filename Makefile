@@ -52,7 +52,7 @@ test-asan: deps
 	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS) -LE e2e
 
 fuzz: deps
-	@bash scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	@WERROR=$(WERROR) bash scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 format: deps
 	@bash scripts/format.sh

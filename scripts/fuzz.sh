@@ -5,6 +5,7 @@
 # BUILD_DIR/artifacts/ and ends the run with an error.
 #
 # usage: scripts/fuzz.sh [BUILD_DIR] [SECONDS_PER_TARGET]   (defaults: build-fuzz, 60)
+# WERROR=ON in the environment treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-fuzz}
@@ -12,7 +13,7 @@ seconds=${2:-60}
 
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-    -DTESSARY_FUZZ=ON -DTESSARY_TESTS=OFF -DTESSARY_BENCH=OFF
+    -DTESSARY_FUZZ=ON -DTESSARY_TESTS=OFF -DTESSARY_BENCH=OFF -DTESSARY_WERROR="${WERROR:-OFF}"
 fi
 cmake --build "$build_dir" --target fuzz_targets
 
