@@ -6,6 +6,7 @@
 #                       sanitizers, in a build folder of their own (ASAN_DIR)
 #   make fuzz           build every fuzz target with clang and run each for FUZZ_SECONDS
 #   make format         format the sources; make format-check only reports
+#   make package        the Debian package, in BUILD_DIR
 #   make build, make bench, make deps, make clean
 # BUILD_DIR, JOBS and WERROR=ON (warnings as errors) may be given on the command line
 # (make test BUILD_DIR=build-x JOBS=1).
@@ -18,7 +19,7 @@ FUZZ_SECONDS ?= 60
 WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test test-asan fuzz format format-check bench clean
+.PHONY: all deps configure build run test test-asan fuzz format format-check package bench clean
 
 all: build
 
@@ -59,6 +60,10 @@ format: deps
 
 format-check: deps
 	@bash scripts/format.sh --check
+
+# The Debian package, in BUILD_DIR.
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 bench: build
 	$(BUILD_DIR)/bench/startup_bench

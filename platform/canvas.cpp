@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <set>
 
 #include "platform/fonts.h"
 
@@ -59,32 +58,53 @@ void Canvas::Changed() {
 
 void Canvas::PlotPixel(int x, int y, TColor penColour, PenMode mode) {
   if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
-  const QRgb old = image_->pixel(x, y);
+  // The surfaces' own 32-bit format is read and written in place.
+  QRgb* direct = image_->depth() == 32 ? reinterpret_cast<QRgb*>(image_->scanLine(y)) + x : nullptr;
+  const QRgb old = direct ? *direct : image_->pixel(x, y);
   QRgb out = old;
   switch (mode) {
     case PenMode::Copy: out = ToQRgb(penColour); break;
     case PenMode::Invert: out = qRgb(255 - qRed(old), 255 - qGreen(old), 255 - qBlue(old)); break;
     case PenMode::Xor: out = ToQRgb(FromQRgb(old) ^ (penColour & 0xFFFFFF)); break;
   }
-  image_->setPixel(x, y, out);
+  if (direct)
+    *direct = out;
+  else
+    image_->setPixel(x, y, out);
 }
 
 // Stamps a width x width square at every path pixel, covering [p - width/2, p - width/2 +
-// width - 1] in each direction, and applies the pen once to each covered pixel.
+// width - 1] in each direction, and applies the pen once to each covered pixel. A copying pen
+// may touch a pixel twice; an inverting or exclusive-or one must not.
 void Canvas::ApplyPen(const std::vector<QPoint>& pathPixels, int width) {
-  width = std::max(1, width);
-  const int lo = width / 2;
-  if (width == 1) {
-    std::set<std::pair<int, int>> seen;
+  std::vector<QPoint> stamped;
+  if (width > 1) {
+    const int lo = width / 2;
+    stamped.reserve(pathPixels.size() * size_t(width) * size_t(width));
     for (const QPoint& p : pathPixels)
-      if (seen.insert({p.x(), p.y()}).second) PlotPixel(p.x(), p.y(), pen.color, pen.mode);
+      for (int dy = 0; dy < width; ++dy)
+        for (int dx = 0; dx < width; ++dx) stamped.emplace_back(p.x() - lo + dx, p.y() - lo + dy);
+  }
+  const std::vector<QPoint>& covered = width > 1 ? stamped : pathPixels;
+  if (pen.mode == PenMode::Copy || covered.empty()) {
+    for (const QPoint& p : covered) PlotPixel(p.x(), p.y(), pen.color, pen.mode);
     return;
   }
-  std::set<std::pair<int, int>> covered;
-  for (const QPoint& p : pathPixels)
-    for (int dy = 0; dy < width; ++dy)
-      for (int dx = 0; dx < width; ++dx) covered.insert({p.x() - lo + dx, p.y() - lo + dy});
-  for (const auto& [x, y] : covered) PlotPixel(x, y, pen.color, pen.mode);
+  // One bit a pixel of the covered box marks the pixels already touched.
+  QRect box(covered.front(), covered.front());
+  for (const QPoint& p : covered) {
+    box.setLeft(std::min(box.left(), p.x()));
+    box.setRight(std::max(box.right(), p.x()));
+    box.setTop(std::min(box.top(), p.y()));
+    box.setBottom(std::max(box.bottom(), p.y()));
+  }
+  std::vector<bool> touched(size_t(box.width()) * size_t(box.height()));
+  for (const QPoint& p : covered) {
+    const size_t i = size_t(p.y() - box.top()) * size_t(box.width()) + size_t(p.x() - box.left());
+    if (touched[i]) continue;
+    touched[i] = true;
+    PlotPixel(p.x(), p.y(), pen.color, pen.mode);
+  }
 }
 
 void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
@@ -130,8 +150,18 @@ void Canvas::FrameRect(int left, int top, int right, int bottom) {
   pen = saved;
 }
 
+namespace {
+// A shape's box may come with its corners in either order, as a drag gives them; a box
+// without width or height draws nothing.
+bool OrderBox(int& left, int& top, int& right, int& bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  return right > left && bottom > top;
+}
+}  // namespace
+
 void Canvas::Rectangle(int left, int top, int right, int bottom) {
-  if (right - left < 1 || bottom - top < 1) return;
+  if (!OrderBox(left, top, right, bottom)) return;
   const int w = std::max(1, pen.width);
   // The outline's path runs through the corner pixels of the box; an inside-frame pen is
   // moved inwards so that the whole stroke stays inside the box.
@@ -192,15 +222,20 @@ void Canvas::PaintWithQPainter(const std::function<void(QPainter&)>& draw, bool 
 }
 
 namespace {
-// The box of a shape for QPainter: an outline of width w drawn on this box stays within
-// left..right-1, top..bottom-1 for a one-pixel pen.
-QRect OutlineBox(int left, int top, int right, int bottom, int w, bool insideFrame) {
-  QRect box(QPoint(left, top), QPoint(right - 1, bottom - 1));
-  if (insideFrame && w > 1) {
-    const int lo = w / 2, hi = w - 1 - lo;
-    box.adjust(lo, lo, -hi, -hi);
-  }
-  return box;
+// The box of a shape's path for QPainter, so that its stroke covers the pixels the classic
+// canvas covers. A one-pixel pen runs along columns left and right - 1: QPainter takes a
+// QRect's path through its left column and one past its right one. A wider pen covers w
+// pixels across, from w/2 before the outline's column (as wide lines do); an inside-frame pen
+// covers the w pixels inside the box. A wide stroke is a filled outline whose pixels count
+// when their centres lie inside it, so its edges are put on pixel borders, never on centres.
+QRectF OutlineBox(int left, int top, int right, int bottom, int w, bool insideFrame) {
+  if (w <= 1) return QRectF(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+  const double half = w / 2.0;
+  if (insideFrame)
+    return QRectF(QPointF(left + half, top + half), QPointF(right - half, bottom - half));
+  const int lo = w / 2;
+  return QRectF(QPointF(left - lo + half, top - lo + half),
+                QPointF(right - 1 - lo + half, bottom - 1 - lo + half));
 }
 }  // namespace
 
@@ -211,7 +246,8 @@ QRect Canvas::InsideClip(int left, int top, int right, int bottom) const {
 }
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
-  const QRect box =
+  if (!OrderBox(left, top, right, bottom)) return;
+  const QRectF box =
       OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
   PaintWithQPainter([&](QPainter& p) { p.drawEllipse(box); }, true,
                     InsideClip(left, top, right, bottom));
@@ -219,7 +255,8 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
 
 void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
                        int cornerHeight) {
-  const QRect box =
+  if (!OrderBox(left, top, right, bottom)) return;
+  const QRectF box =
       OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
   PaintWithQPainter(
       [&](QPainter& p) { p.drawRoundedRect(box, cornerWidth / 2.0, cornerHeight / 2.0); }, true,
@@ -227,10 +264,16 @@ void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth
 }
 
 void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  const QRect box =
+  if (!OrderBox(left, top, right, bottom)) return;
+  const QRectF box =
       OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
-  const QPointF c = QRectF(left, top, right - left, bottom - top).center();
-  auto angleOf = [&c](int x, int y) { return std::atan2(-(y - c.y()), x - c.x()) * 180.0 / M_PI; };
+  // QPainter measures arcs by the angle of the circle that the ellipse is squeezed from, so a
+  // ray's crossing with the ellipse is found on that circle.
+  const QRectF whole(left, top, right - left, bottom - top);
+  const QPointF c = whole.center();
+  auto angleOf = [&](int x, int y) {
+    return std::atan2(-(y - c.y()) / whole.height(), (x - c.x()) / whole.width()) * 180.0 / M_PI;
+  };
   const double a1 = angleOf(x3, y3);
   double span = angleOf(x4, y4) - a1;
   if (span <= 0) span += 360.0;

@@ -2,7 +2,8 @@
 // The classic desktop canvas over a QImage.
 //
 // Rectangles are (left, top, right, bottom) and cover columns left..right-1 and rows
-// top..bottom-1. LineTo leaves out its end point, which becomes the current point.
+// top..bottom-1; a shape's corners may come in either order, and a shape without width or
+// height draws nothing. LineTo leaves out its end point, which becomes the current point.
 // One-pixel and wide lines and rectangle outlines are rasterised by hand into a set of
 // pixels that the pen then touches exactly once, so an inverting or exclusive-or pen
 // drawn twice restores every pixel. Ellipses, arcs, rounded corners and text go through

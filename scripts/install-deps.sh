@@ -15,8 +15,12 @@ packages=(
   clang libclang-rt-dev clang-format
   # the virtual X server and the tools that drive and photograph the program
   xvfb xauth xdotool xclip x11-utils imagemagick
+  # oracles of the icon tests: icoutils' wrestool and icotool, gdk-pixbuf's thumbnailer
+  icoutils libgdk-pixbuf2.0-bin
   # fonts the window texts are mapped to
   fonts-dejavu-core fonts-liberation2
+  # the Debian package and the checks of the desktop files, the icon and the package
+  dpkg-dev file desktop-file-utils appstream lintian librsvg2-bin
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

@@ -48,7 +48,8 @@ fail() {
 }
 
 # Starts Xvfb and the program, and waits until the main menu is visible; sets main_window
-# to its id.
+# to its id. Given a launcher (a command and its arguments), runs the program through it;
+# the launcher must exec the program, so that the process id stays the program's.
 main_window=""
 start_program() {
   local tool
@@ -59,7 +60,7 @@ start_program() {
   [ -x "$probe" ] || fail "no probe at $probe"
   xvfb_start 90 || fail "could not start Xvfb"
   echo "Xvfb on $DISPLAY"
-  "$program" >"$app_log" 2>&1 &
+  "$@" "$program" >"$app_log" 2>&1 &
   app_pid=$!
   main_window=$(wait_for_window "$start_timeout" "$app_pid" Tessary) ||
     fail "no visible window titled Tessary within ${start_timeout}s"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 
 #include "platform/canvas.h"
 
@@ -122,6 +123,58 @@ TEST(Canvas, InsideFrameWidePenStaysInsideTheShapesBox) {
   }
 }
 
+// An ellipse or rounded rectangle in (left, top, right, bottom) reaches exactly columns left
+// to right - 1 and rows top to bottom - 1, with strokes as wide on the right and bottom as on
+// the left and top.
+TEST(Canvas, CurvedShapesFillTheirBoxExactly) {
+  for (bool rounded : {false, true})
+    for (int width : {1, 2, 3, 5}) {
+      Surface s;
+      s.canvas.pen = Pen{kWhite, width, PenMode::Copy, PenStyle::InsideFrame};
+      s.canvas.brush.style = BrushStyle::Clear;
+      if (rounded)
+        s.canvas.RoundRect(6, 4, 33, 25, 8, 8);
+      else
+        s.canvas.Ellipse(6, 4, 33, 25);
+      QRect painted;
+      for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+          if (s.At(x, y) != kBg) painted |= QRect(x, y, 1, 1);
+      EXPECT_EQ(painted, QRect(QPoint(6, 4), QPoint(32, 24))) << rounded << " width " << width;
+      auto run = [&](int x, int y, int dx, int dy) {
+        int n = 0;
+        while (s.At(x + n * dx, y + n * dy) == kWhite) ++n;
+        return n;
+      };
+      EXPECT_EQ(run(6, 14, 1, 0), width) << rounded << " width " << width;
+      EXPECT_EQ(run(32, 14, -1, 0), width) << rounded << " width " << width;
+      EXPECT_EQ(run(19, 4, 0, 1), width) << rounded << " width " << width;
+      EXPECT_EQ(run(19, 24, 0, -1), width) << rounded << " width " << width;
+    }
+}
+
+// An arc runs between the crossings of the rays with the ellipse: on a flat ellipse, from the
+// ray through the upper right corner to the one through the lower left, it is the half above
+// that diagonal, reaching both ends of the ellipse.
+TEST(Canvas, ArcEndsWhereTheRaysCrossTheEllipse) {
+  Surface s;
+  s.canvas.pen.color = kWhite;
+  s.canvas.Arc(0, 5, 40, 15, 40, 5, 0, 15);
+  int above = 0, below = 0, farRight = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (s.At(x, y) == kWhite) {
+        const double side = x / 40.0 + (y - 5) / 10.0 - 1;  // < 0 above the diagonal
+        (side < 0 ? above : below)++;
+        farRight += x >= 36;  // the crossing with the upper right ray lies at x = 34
+      }
+  EXPECT_GT(above, 40);
+  EXPECT_LE(below, 2);  // where the ends touch the diagonal
+  EXPECT_EQ(farRight, 0);
+  EXPECT_EQ(s.At(20, 5), kWhite);
+  EXPECT_EQ(s.At(0, 9), kWhite);
+}
+
 TEST(Canvas, SolidPenOfWidthTwoStraddlesTheOutline) {
   Surface s;
   s.canvas.pen = Pen{kWhite, 2, PenMode::Copy, PenStyle::Solid};
@@ -157,6 +210,38 @@ TEST(Canvas, TextOnClearBrushKeepsTheBackgroundAndSolidBrushFillsBehindIt) {
   EXPECT_EQ(whiteClear, 0);
   EXPECT_GT(whiteSolid, w * h / 2);
   EXPECT_EQ(solid.At(2 + w, 2), kBg);  // the background box ends with the text
+}
+
+// A drag gives a shape's corners in any order: every order paints the same pixels, and a
+// box without width or height paints none, with any pen.
+TEST(Canvas, ShapesTakeTheirCornersInEitherOrderAndEmptyBoxesDrawNothing) {
+  using Draw = std::function<void(Canvas&, int, int, int, int)>;
+  const std::pair<const char*, Draw> shapes[] = {
+      {"rectangle", [](Canvas& c, int l, int t, int r, int b) { c.Rectangle(l, t, r, b); }},
+      {"ellipse", [](Canvas& c, int l, int t, int r, int b) { c.Ellipse(l, t, r, b); }},
+      {"rounded", [](Canvas& c, int l, int t, int r, int b) { c.RoundRect(l, t, r, b, 6, 6); }},
+      {"arc", [](Canvas& c, int l, int t, int r, int b) { c.Arc(l, t, r, b, 30, 0, 0, 30); }},
+  };
+  for (const auto& [name, draw] : shapes) {
+    Surface ordered;
+    ordered.canvas.brush.color = kRed;
+    draw(ordered.canvas, 5, 4, 31, 22);
+    ASSERT_GT(ordered.CountNot(kBg), 0) << name;
+    for (QRect corners : {QRect(QPoint(31, 22), QPoint(5, 4)), QRect(QPoint(31, 4), QPoint(5, 22)),
+                          QRect(QPoint(5, 22), QPoint(31, 4))}) {
+      Surface other;
+      other.canvas.brush.color = kRed;
+      draw(other.canvas, corners.left(), corners.top(), corners.right(), corners.bottom());
+      EXPECT_EQ(other.image, ordered.image) << name;
+    }
+    for (PenMode mode : {PenMode::Copy, PenMode::Invert}) {
+      Surface empty;
+      empty.canvas.pen.mode = mode;
+      draw(empty.canvas, 10, 5, 10, 20);
+      draw(empty.canvas, 5, 12, 30, 12);
+      EXPECT_EQ(empty.CountNot(kBg), 0) << name;
+    }
+  }
 }
 
 TEST(Canvas, PixelsOutsideTheSurfaceAreIgnored) {

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The button maker in real use: on a virtual X server the test opens "Create buttons" from
+# the main menu, arms the draw button, drags a button out with the real mouse (first past
+# its final corner and back), checks on the screen that the button is painted and the rubber
+# band gone, copies the button and reads the image from the real clipboard: its size is the
+# button's in the program's own pixels plus the margin, also at a scale factor of 2.
+#
+# usage: buttons_e2e.sh PROGRAM PROBE SOURCE_DIR [SCALE]
+set -uo pipefail
+scale=${4:-1}
+# shellcheck source=tests/e2e/e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+
+FACE=FFCCFF
+# Client points, in the program's pixels.
+assorted_tab=(255 78)
+buttons_button=(74 223)
+draw_button=(14 14)
+clipboard_button=(281 14)
+quit_button=(405 38)
+start=(100 120)
+beyond=(400 300)   # the drag goes past its end first: this band must be wiped out
+finish=(300 200)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessary-buttons-e2e.XXXXXX")
+buttons_cleanup() {
+  rm -rf "$work"
+  e2e_cleanup
+}
+trap buttons_cleanup EXIT
+
+for tool in xclip xwininfo identify convert; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
+done
+
+export QT_SCALE_FACTOR=$scale
+start_program
+unset QT_SCALE_FACTOR
+echo "scale factor $scale"
+
+window_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
+screen_point() {  # window, client x, client y -> screen x y
+  local ox oy
+  read -r ox oy <<<"$(window_origin "$1")"
+  echo $((ox + $2 * scale)) $((oy + $3 * scale))
+}
+click_in() {  # window, client x, client y
+  xdotool mousemove $(screen_point "$@") click 1
+  sleep 0.3
+}
+# The colour of a client pixel, read from the middle of its block of screen pixels.
+client_pixel() {  # window, client x, client y
+  "$probe" pixel "$1" $(($2 * scale + scale / 2)) $(($3 * scale + scale / 2))
+}
+
+click_in "$main_window" "${assorted_tab[@]}"
+click_in "$main_window" "${buttons_button[@]}"
+maker=$(wait_for_window 5 "$app_pid" "Create buttons") || fail "the button maker did not open"
+[ "$(mapped_windows | wc -l)" -eq 1 ] || fail "the main menu is still shown beside the button maker"
+
+click_in "$maker" "${draw_button[@]}"
+xdotool mousemove $(screen_point "$maker" "${start[@]}") mousedown 1
+for i in 1 2 3 4 5; do
+  xdotool mousemove $(screen_point "$maker" $((start[0] + (beyond[0] - start[0]) * i / 5)) \
+    $((start[1] + (beyond[1] - start[1]) * i / 5)))
+  sleep 0.05
+done
+xdotool mousemove $(screen_point "$maker" "${finish[@]}")
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+
+centre=$(client_pixel "$maker" 200 160)
+[ "$centre" = "$FACE" ] || fail "the button's face shows $centre, expected $FACE"
+# Where the outline through the far corner ran: the bottom and right of that ellipse.
+for point in "250 299" "399 210" "250 300"; do
+  read -r x y <<<"$point"
+  got=$(client_pixel "$maker" "$x" "$y")
+  [ "$got" = "$window_colour" ] || fail "the rubber band is left at $x,$y ($got)"
+done
+echo "button painted, rubber band gone"
+
+click_in "$maker" "${clipboard_button[@]}"
+timeout 5 xclip -o -selection clipboard -t image/png >"$work/button.png" 2>/dev/null ||
+  fail "no image on the clipboard (targets: $(timeout 5 xclip -o -selection clipboard -t TARGETS 2>&1 | tr '\n' ' '))"
+size=$(identify -format '%wx%h' "$work/button.png") || fail "the clipboard's image cannot be read"
+expected=$((finish[0] - start[0] + 2))x$((finish[1] - start[1] + 2))
+[ "$size" = "$expected" ] || fail "the copied image is $size, expected $expected"
+pixel() { convert "$work/button.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6; }
+[ "$(pixel 0 0)" = "$window_colour" ] || fail "the image's margin is $(pixel 0 0)"
+[ "$(pixel 101 41)" = "$FACE" ] || fail "the image's face is $(pixel 101 41)"
+echo "clipboard image $size"
+
+click_in "$maker" "${quit_button[@]}"
+expect_clean_exit '"Quit"'
+echo "PASS"
