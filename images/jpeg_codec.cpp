@@ -6,8 +6,9 @@
 #include <vector>
 
 // jpeglib.h first: it brings the configuration that jerror.h's list of messages depends on.
-#include <jerror.h>
 #include <jpeglib.h>
+// (a block of its own, so that sorting keeps it second)
+#include <jerror.h>
 
 // libjpeg reports errors through error_exit, which must not return: ours jumps back to the
 // routine that called the library (each sets its jump point with setjmp), which then throws.
