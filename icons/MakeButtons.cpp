@@ -154,8 +154,8 @@ void TfoEButtons::FormPaint() {
   SetWidgetColour(paEColour, ButtonColour);
   if (ButtonDrawn) PaintButton();
   ColourRequest = false;
-  // A repaint during a drag (a key, an uncovered window) erased the rubber band: it is drawn
-  // again, so that the next move removes it and not a second, phantom one.
+  // A repaint during a drag (a setting changed from the keyboard) erased the rubber band: it is
+  // drawn again, so that the next move removes it and does not draw a phantom one.
   if (ButtonDragging) DrawRubberBand(canvas(), *this);
 }
 
@@ -164,11 +164,9 @@ void TfoEButtons::FormMouseDown(MouseButton, int x, int y) {
   if (!DrawArmed || ButtonDragging) return;
   ButtonX1 = ButtonX2 = x;
   ButtonY1 = ButtonY2 = y;
-  // The window keeps the mouse until the release, wherever it goes.
+  // The window keeps the mouse until the release, wherever it goes; the rubber band draws with
+  // the inverting pen.
   ButtonDragging = true;
-  canvas().pen.mode = PenMode::Invert;
-  canvas().pen.width = 1;
-  canvas().brush.style = BrushStyle::Clear;
 }
 
 void TfoEButtons::FormMouseMove(int x, int y) {
@@ -262,33 +260,22 @@ void TfoEButtons::bbEPaintFormClick() {
   RequestColour();
 }
 
-void TfoEButtons::bbEInClick() {
-  if (ButtonX2 - ButtonX1 > kSmallestSide) {
-    --ButtonX2;
-    if (KeepsSquare(ButtonShape)) --ButtonY2;
+// One pixel more or less across (dx) or down (dy), the left and top corner staying; circle and
+// square change both together. Shrinking stops once that side is 12 pixels or less.
+void TfoEButtons::ResizeBy(int dx, int dy) {
+  const int side = dx != 0 ? ButtonX2 - ButtonX1 : ButtonY2 - ButtonY1;
+  const int step = dx + dy;
+  if (step > 0 || side > kSmallestSide) {
+    if (dx != 0 || KeepsSquare(ButtonShape)) ButtonX2 += step;
+    if (dy != 0 || KeepsSquare(ButtonShape)) ButtonY2 += step;
   }
   Refresh();
 }
 
-void TfoEButtons::bbEOutClick() {
-  ++ButtonX2;
-  if (KeepsSquare(ButtonShape)) ++ButtonY2;
-  Refresh();
-}
-
-void TfoEButtons::bbEDownClick() {
-  if (ButtonY2 - ButtonY1 > kSmallestSide) {
-    --ButtonY2;
-    if (KeepsSquare(ButtonShape)) --ButtonX2;
-  }
-  Refresh();
-}
-
-void TfoEButtons::bbEUpClick() {
-  ++ButtonY2;
-  if (KeepsSquare(ButtonShape)) ++ButtonX2;
-  Refresh();
-}
+void TfoEButtons::bbEInClick() { ResizeBy(-1, 0); }
+void TfoEButtons::bbEOutClick() { ResizeBy(1, 0); }
+void TfoEButtons::bbEDownClick() { ResizeBy(0, -1); }
+void TfoEButtons::bbEUpClick() { ResizeBy(0, 1); }
 
 void TfoEButtons::GetTheImage() {
   ButtonBitmap = ButtonImage(*this, edEText->text(), Color(), ButtonDrawn);
