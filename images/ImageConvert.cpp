@@ -27,13 +27,16 @@ void Convert(QWidget* owner, const QString& in, const QString& out,
     throw ImageError(QStringLiteral("%1\n\n%2").arg(Native(in), e.Message()));
   }
   if (!result.written)
-    throw ImageError(QStringLiteral("%1 was not written.\n\n%2\nAny earlier file of that name is unchanged.")
-                         .arg(Native(out), result.written.reason));
+    throw ImageError(
+        QStringLiteral("%1 was not written.\n\n%2\nAny earlier file of that name is unchanged.")
+            .arg(Native(out), result.written.reason));
   if (result.damaged)
-    ShowMessage(owner,
-                QStringLiteral("Part of the picture in %1 was damaged or missing: %2 holds what could be read.\n\n%3")
-                    .arg(Native(in), Native(out), result.damage),
-                QStringLiteral("Damaged picture"));
+    ShowMessage(
+        owner,
+        QStringLiteral(
+            "Part of the picture in %1 was damaged or missing: %2 holds what could be read.\n\n%3")
+            .arg(Native(in), Native(out), result.damage),
+        QStringLiteral("Damaged picture"));
 }
 
 }  // namespace
@@ -50,7 +53,8 @@ TfoBConvertImage::TfoBConvertImage() : Form(QStringLiteral("Image file converter
                             QStringLiteral("Convert bitmap BMP file to JPEG file"));
   buBJPEGtoBMP = MakeButton(this, QStringLiteral("JPEG to BMP"), 24, 56, 100, 25,
                             QStringLiteral("Convert JPEG image to BMP bitmap format"));
-  buBMenu = MakeButton(this, QStringLiteral("Menu"), 24, 126, 75, 25, QStringLiteral("Return to main menu"));
+  buBMenu = MakeButton(this, QStringLiteral("Menu"), 24, 126, 75, 25,
+                       QStringLiteral("Return to main menu"));
   buBQuit = MakeButton(this, QStringLiteral("Quit"), 24, 164);
   odBInBMP.request.title = QStringLiteral("Open input bitmap BMP file");
   odBInBMP.request.filter = QStringLiteral("Bitmap (*.bmp)|*.bmp");
@@ -86,9 +90,10 @@ void TfoBConvertImage::buBJPEGtoBMPClick() {
     if (!CheckOutputName(odBOutBMP.fileName, this)) return;
     // A screen of 8 bits or fewer a pixel gets a BMP of at most 236 colours.
     const bool palette = platform::screen().BitsPerPixel() <= 8;
-    Convert(this, odBInJPEG.fileName, odBOutBMP.fileName, [palette](const QString& in, const QString& out) {
-      return ConvertJpegToBmp(in, out, palette);
-    });
+    Convert(this, odBInJPEG.fileName, odBOutBMP.fileName,
+            [palette](const QString& in, const QString& out) {
+              return ConvertJpegToBmp(in, out, palette);
+            });
   });
 }
 

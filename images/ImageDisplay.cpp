@@ -55,7 +55,8 @@ void TfoCShowImages::buCSelectFilesClick() {
   RunGuarded(this, [this] {
     if (!odCInFiles.Execute()) return;
     if (odCInFiles.files.isEmpty()) {
-      ShowMessage(this, QStringLiteral("No images to display"), QStringLiteral("No images selected"));
+      ShowMessage(this, QStringLiteral("No images to display"),
+                  QStringLiteral("No images selected"));
       return;
     }
     // The whole page is made before anything is written, so an unreadable image leaves
@@ -86,8 +87,9 @@ void TfoCShowImages::buCSelectFilesClick() {
 
 void TfoCShowImages::CheckDelete() {
   if (!PageExists) return;
-  if (ShowMessage(this, QStringLiteral("Save temporary file ") + Native(PagePath) + QStringLiteral(" ?"),
-                  QStringLiteral("Save temporary file ?"), MessageButtons::YesNo) == MessageResult::No)
+  if (ShowMessage(
+          this, QStringLiteral("Save temporary file ") + Native(PagePath) + QStringLiteral(" ?"),
+          QStringLiteral("Save temporary file ?"), MessageButtons::YesNo) == MessageResult::No)
     QFile::remove(PagePath);
   PageExists = false;
 }

@@ -20,7 +20,8 @@ TfoAImageSize::TfoAImageSize() : Form(QStringLiteral("Find image size"), 212, 16
   edAHeight = MakeEdit(this, 152, 38, 44, 21, true);
   laAFileName = MakeLabel(this, QStringLiteral("File name"), 8, 52);
   edAFilename = MakeEdit(this, 8, 66, 177, 21, true);
-  buAMenu = MakeButton(this, QStringLiteral("Main menu"), 10, 98, 75, 25, QStringLiteral("Return to main menu"));
+  buAMenu = MakeButton(this, QStringLiteral("Main menu"), 10, 98, 75, 25,
+                       QStringLiteral("Return to main menu"));
   Button1 = MakeButton(this, QStringLiteral("Quit"), 110, 98);
   odAOpenPicture.request.preview = true;
   odAOpenPicture.request.filter = QStringLiteral(
@@ -52,14 +53,16 @@ void TfoAImageSize::buASelectFileClick() {
       try {
         size = reader(path);
       } catch (const ImageError& e) {
-        throw ImageError(QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), e.Message()));
+        throw ImageError(
+            QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(path), e.Message()));
       }
     }
     if (size.Found()) {
       edAWidth->setText(QString::number(size.width));
       edAHeight->setText(QString::number(size.height));
     } else {
-      ShowMessage(this, QDir::toNativeSeparators(path), QStringLiteral("Image cannot be determined"));
+      ShowMessage(this, QDir::toNativeSeparators(path),
+                  QStringLiteral("Image cannot be determined"));
     }
   });
 }

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "image_test_support.h"
 #include "images/image_page.h"
 #include "images/image_writer.h"
-#include "image_test_support.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ QRect Where(const QImage& shot, QRgb colour, int tolerance) {
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) {
       const QRgb p = shot.pixel(x, y);
-      if (std::abs(qRed(p) - qRed(colour)) <= tolerance && std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
+      if (std::abs(qRed(p) - qRed(colour)) <= tolerance &&
+          std::abs(qGreen(p) - qGreen(colour)) <= tolerance &&
           std::abs(qBlue(p) - qBlue(colour)) <= tolerance)
         box |= QRect(x, y, 1, 1);
     }
@@ -62,17 +63,21 @@ TEST(DisplayPageInABrowser, ShowsEveryPictureAtItsSizeAndColour) {
     EXPECT_EQ(images.last().width, uint32_t(p.size.width()));
   }
   const QString page = dir.filePath(QStringLiteral("page.htm"));
-  ASSERT_TRUE(WriteBytes(page, ImagePage(QDir::toNativeSeparators(folder + QLatin1Char('/')), images)));
+  ASSERT_TRUE(
+      WriteBytes(page, ImagePage(QDir::toNativeSeparators(folder + QLatin1Char('/')), images)));
 
   const QString shot = dir.filePath(QStringLiteral("shot.png"));
   QProcess browser;
-  browser.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                           QStringLiteral("--disable-quic"), QStringLiteral("--no-first-run"),
-                           QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
-                           QStringLiteral("--disable-sync"), QStringLiteral("--force-device-scale-factor=1"),
-                           QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
-                           QStringLiteral("--screenshot=") + shot, QStringLiteral("--window-size=800,600"),
-                           QUrl::fromLocalFile(page).toString()});
+  browser.start(
+      chromium,
+      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+       QStringLiteral("--disable-gpu"), QStringLiteral("--disable-quic"),
+       QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+       QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+       QStringLiteral("--force-device-scale-factor=1"),
+       QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
+       QStringLiteral("--screenshot=") + shot, QStringLiteral("--window-size=800,600"),
+       QUrl::fromLocalFile(page).toString()});
   ASSERT_TRUE(browser.waitForFinished(90000));
   const QImage screenshot(shot);
   ASSERT_FALSE(screenshot.isNull()) << browser.readAllStandardError().toStdString();

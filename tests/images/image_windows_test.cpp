@@ -1,17 +1,17 @@
 // The size finder, the converter and the display page, driven through their controls.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QFile>
-#include <QFileInfo>
 
+#include "image_test_support.h"
 #include "images/ImageConvert.h"
 #include "images/ImageDisplay.h"
 #include "images/ImageSizes.h"
 #include "images/bmp_codec.h"
 #include "images/image_writer.h"
-#include "image_test_support.h"
 #include "tests/support/photo_picture.h"
 #include "tests/support/window_fixture.h"
 
@@ -59,7 +59,9 @@ TEST_F(ImageWindowTest, SizeFinderShowsSizesOrSaysItCannot) {
       {Make("PHOTO.JPG", PhotoLikePicture(64, 48)), "64", "48", false},
       {MakeBytes("photo.jpeg", FileBytes(Path("PHOTO.JPG"))), "64", "48", false},
       {MakeBytes("anim.gif", Gif(88, 31)), "88", "31", false},
-      {MakeBytes("wide.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\x01\x11\x70\0\0\0\x05", 24)), "70000", "5", false},
+      {MakeBytes("wide.png",
+                 QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\x01\x11\x70\0\0\0\x05", 24)),
+       "70000", "5", false},
       {Make("pic.bmp", PhotoLikePicture(7, 3)), "7", "3", false},
       {MakeBytes("broken.gif", Gif(88, 31).left(20)), "", "", true},
       {MakeBytes("scan.tif", "II*\0"), "", "", true},
@@ -83,7 +85,8 @@ TEST_F(ImageWindowTest, SizeFinderShowsSizesOrSaysItCannot) {
     }
   }
   EXPECT_TRUE(dialogs.asked.front().open.preview);
-  EXPECT_TRUE(dialogs.asked.front().open.filter.startsWith(QLatin1String("JPEG,GIF,PNG (*.jpg;*.jpeg;*.gif;*.png)|")));
+  EXPECT_TRUE(dialogs.asked.front().open.filter.startsWith(
+      QLatin1String("JPEG,GIF,PNG (*.jpg;*.jpeg;*.gif;*.png)|")));
 }
 
 TEST_F(ImageWindowTest, SizeFinderNamesTheFileAndTheReasonOfAnError) {
@@ -92,8 +95,10 @@ TEST_F(ImageWindowTest, SizeFinderNamesTheFileAndTheReasonOfAnError) {
   Click(foAImageSize->buASelectFile);
   const auto* message = LastMessage();
   ASSERT_NE(message, nullptr);
-  EXPECT_TRUE(message->text.startsWith(QDir::toNativeSeparators(bad))) << message->text.toStdString();
-  EXPECT_TRUE(message->text.contains(QLatin1String("Not a JPEG file"))) << message->text.toStdString();
+  EXPECT_TRUE(message->text.startsWith(QDir::toNativeSeparators(bad)))
+      << message->text.toStdString();
+  EXPECT_TRUE(message->text.contains(QLatin1String("Not a JPEG file")))
+      << message->text.toStdString();
   EXPECT_TRUE(foAImageSize->edAWidth->text().isEmpty());
 }
 
@@ -137,7 +142,8 @@ TEST_F(ImageWindowTest, ConverterTurnsJpegIntoBmpOf24Or8Bits) {
       EXPECT_LE(qFromLittleEndian<uint32_t>(bmp.constData() + 46), 236u);
     }
   }
-  EXPECT_EQ(dialogs.asked[0].open.filter, QStringLiteral("JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg"));
+  EXPECT_EQ(dialogs.asked[0].open.filter,
+            QStringLiteral("JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg"));
   EXPECT_EQ(dialogs.asked[1].save.title, QStringLiteral("File for created bitmap BMP image"));
   EXPECT_FALSE(dialogs.asked[1].save.overwritePrompt);
 }
@@ -229,19 +235,28 @@ TEST_F(DisplayPageTest, WritesThePageLineByLineAndOpensIt) {
   EXPECT_TRUE(foCShowImages->PageExists);
   EXPECT_EQ(foCShowImages->PagePath, page);
   const QString folder = QDir::toNativeSeparators(Path("web") + QLatin1Char('/'));
-  const QString url = QUrl::fromLocalFile(Path("web")).toString(QUrl::FullyEncoded) + QLatin1Char('/');
+  const QString url =
+      QUrl::fromLocalFile(Path("web")).toString(QUrl::FullyEncoded) + QLatin1Char('/');
   const QStringList expected = {
-      QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"), QStringLiteral("<TITLE>Display images</TITLE>"),
-      QStringLiteral("</HEAD>"), QStringLiteral("<BODY>"), QStringLiteral("<CENTER>"),
-      QStringLiteral("<H1>Images from</H1>"), QStringLiteral("<H2>") + folder + QStringLiteral("</H2>"),
+      QStringLiteral("<HTML>"),
+      QStringLiteral("<HEAD>"),
+      QStringLiteral("<TITLE>Display images</TITLE>"),
+      QStringLiteral("</HEAD>"),
+      QStringLiteral("<BODY>"),
+      QStringLiteral("<CENTER>"),
+      QStringLiteral("<H1>Images from</H1>"),
+      QStringLiteral("<H2>") + folder + QStringLiteral("</H2>"),
       QStringLiteral("</CENTER>"),
       QStringLiteral("<IMG SRC=\"%1a.gif\">").arg(url),
       QStringLiteral("<PRE>a.gif      Width 88    Height 31    File Size 1234</PRE>"),
       QStringLiteral("<IMG SRC=\"%1PIC.PNG\">").arg(url),
-      QStringLiteral("<PRE>PIC.PNG      Width 5    Height 4    File Size %1</PRE>").arg(QFileInfo(png).size()),
+      QStringLiteral("<PRE>PIC.PNG      Width 5    Height 4    File Size %1</PRE>")
+          .arg(QFileInfo(png).size()),
       QStringLiteral("<IMG SRC=\"%1notes.txt\">").arg(url),
       QStringLiteral("<PRE>notes.txt      Width 0    Height 0    File Size 5</PRE>"),
-      QStringLiteral("</BODY>"), QStringLiteral("</HTML>"), QString(),
+      QStringLiteral("</BODY>"),
+      QStringLiteral("</HTML>"),
+      QString(),
   };
   EXPECT_EQ(PageLines(page), expected);
   EXPECT_EQ(dialogs.asked[0].open.title, QStringLiteral("Select image files to display"));
@@ -255,12 +270,16 @@ TEST_F(DisplayPageTest, NamesCannotBreakThePage) {
   Click(foCShowImages->buCSelectFiles);
   const QStringList lines = PageLines(foCShowImages->PagePath);
   const QString source = lines[9];
-  EXPECT_FALSE(source.mid(10, source.size() - 12).contains(QRegularExpression(QStringLiteral("[ <>\"#]"))))
+  EXPECT_FALSE(
+      source.mid(10, source.size() - 12).contains(QRegularExpression(QStringLiteral("[ <>\"#]"))))
       << source.toStdString();
   EXPECT_TRUE(source.contains(QLatin1String("%23")) && source.contains(QLatin1String("&amp;amp;")))
       << source.toStdString();
-  EXPECT_EQ(lines[10], QStringLiteral("<PRE>a b#1%2&amp;amp;&lt;x&gt;&quot;q'\u00FC\u65E5.png      Width 3    Height 2    File Size %1</PRE>")
-                           .arg(QFileInfo(png).size()));
+  EXPECT_EQ(
+      lines[10],
+      QStringLiteral(
+          "<PRE>a b#1%2&amp;amp;&lt;x&gt;&quot;q'\u00FC\u65E5.png      Width 3    Height 2    File Size %1</PRE>")
+          .arg(QFileInfo(png).size()));
 }
 
 TEST_F(DisplayPageTest, AnUnwritableProgramFolderSendsThePageToTheCache) {
@@ -305,7 +324,8 @@ TEST_F(DisplayPageTest, LeavingAsksOnceWhetherToKeepThePage) {
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].title, QStringLiteral("Save temporary file ?"));
   EXPECT_EQ(dialogs.asked[0].text, QStringLiteral("Save temporary file ") +
-                                       QDir::toNativeSeparators(Path("program/TessaryImages.htm")) + QStringLiteral(" ?"));
+                                       QDir::toNativeSeparators(Path("program/TessaryImages.htm")) +
+                                       QStringLiteral(" ?"));
   EXPECT_EQ(dialogs.asked[0].buttons, MessageButtons::YesNo);
   EXPECT_FALSE(QFile::exists(Path("program/TessaryImages.htm")));
   EXPECT_FALSE(foCShowImages->PageExists);
