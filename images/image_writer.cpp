@@ -22,7 +22,8 @@ void WritePng(const QImage& picture, QIODevice& out) {
     throw ImageError(QStringLiteral("The picture is empty."));
   QImageWriter writer(&out, "png");
   if (!writer.write(picture))
-    throw WriteError(QStringLiteral("The file could not be written: %1.").arg(writer.errorString()));
+    throw WriteError(
+        QStringLiteral("The file could not be written: %1.").arg(writer.errorString()));
 }
 
 // Runs the writing, turning the output's failures into a reason; other failures (of the
@@ -59,12 +60,9 @@ ImageFileFormat FormatForName(const QString& path) {
 
 void EncodeImage(const QImage& picture, ImageFileFormat format, QIODevice& out) {
   switch (format) {
-    case ImageFileFormat::Png:
-      return WritePng(picture, out);
-    case ImageFileFormat::Jpeg:
-      return EncodeJpeg(picture, out);
-    case ImageFileFormat::Bmp:
-      return WriteBmp(picture, out);
+    case ImageFileFormat::Png: return WritePng(picture, out);
+    case ImageFileFormat::Jpeg: return EncodeJpeg(picture, out);
+    case ImageFileFormat::Bmp: return WriteBmp(picture, out);
   }
 }
 
@@ -76,7 +74,8 @@ WriteResult WriteFileWith(const QString& path, const std::function<void(QIODevic
   if (target.exists() && !target.isFile()) {
     QFile device(path);
     if (!device.open(QIODevice::WriteOnly))
-      return Failed(QStringLiteral("It cannot be opened for writing: %1.").arg(device.errorString()));
+      return Failed(
+          QStringLiteral("It cannot be opened for writing: %1.").arg(device.errorString()));
     WriteResult result = Run(write, device);
     if (result && !device.flush())
       return Failed(QStringLiteral("The file could not be written: %1.").arg(device.errorString()));

@@ -14,9 +14,9 @@ class FakeDialogs : public Dialogs {
  public:
   struct Asked {
     enum Kind { Open, Save, Colour, Font, Message } kind = Open;
-    QString title;     // dialog title or message caption
+    QString title;  // dialog title or message caption
     QString filter;
-    QString text;      // message text
+    QString text;  // message text
     MessageButtons buttons = MessageButtons::Ok;
     TColor initialColour = 0;
     platform::Font initialFont;
@@ -67,9 +67,17 @@ class FakeDialogs : public Dialogs {
 
 class FakeClipboard : public Clipboard {
  public:
-  void SetText(const QString& t) override { text = t; image = QImage(); ++writes; }
+  void SetText(const QString& t) override {
+    text = t;
+    image = QImage();
+    ++writes;
+  }
   QString Text() const override { return text; }
-  void SetImage(const QImage& i) override { image = i; text.clear(); ++writes; }
+  void SetImage(const QImage& i) override {
+    image = i;
+    text.clear();
+    ++writes;
+  }
   QImage Image() const override { return image; }
 
   QString text;
@@ -83,6 +91,7 @@ class FakeClipboard : public Clipboard {
 class FakeScreen : public Screen {
  public:
   explicit FakeScreen(QImage picture = QImage()) : picture(std::move(picture)) {}
+  int BitsPerPixel() const override { return bitsPerPixel; }
   QRect Geometry() const override {
     return primary.isValid() ? primary : QRect(origin, picture.size());
   }
@@ -94,6 +103,7 @@ class FakeScreen : public Screen {
   QImage picture;
   QPoint origin{0, 0};
   QRect primary;
+  int bitsPerPixel = 24;
   QPoint clientOrigin{0, 0};
   mutable int grabs = 0;
   // Called at each grab, before the pixels are read (to look at the windows then).

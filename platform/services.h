@@ -22,8 +22,8 @@ enum class MessageResult { Ok, Cancel, Yes, No };
 
 struct OpenRequest {
   QString title;
-  QString filter;        // "Label|*.a;*.b|Label2|*.c"
-  int filterIndex = 1;   // counted from 1
+  QString filter;       // "Label|*.a;*.b|Label2|*.c"
+  int filterIndex = 1;  // counted from 1
   QString initialDir;
   QString fileName;
   bool multiSelect = false;
@@ -36,7 +36,7 @@ struct SaveRequest {
   int filterIndex = 1;
   QString initialDir;
   QString fileName;
-  QString defaultExt;    // without the dot
+  QString defaultExt;  // without the dot
   bool overwritePrompt = false;
 };
 
@@ -72,6 +72,8 @@ class Screen {
   // The primary screen in physical pixels: its place on the virtual desktop and its size.
   virtual QRect Geometry() const = 0;
   QSize Size() const { return Geometry().size(); }
+  // The primary screen's bits per pixel.
+  virtual int BitsPerPixel() const { return 24; }
   // The pixels of a rectangle of the virtual desktop, exactly that size, taken from every
   // screen it spans; what no screen shows is black.
   virtual QImage Grab(const QRect& rect) const = 0;
