@@ -53,19 +53,22 @@ void WaitMilliseconds(int ms) {
 Tfo9ScreenCopy::Tfo9ScreenCopy() : Form(QStringLiteral("Copy Screen"), 217, 191) {
   RegisterWindow(WindowId::ScreenCopy, this);
   setCursor(Qt::CrossCursor);
-  la9Left = MakeWrappedLabel(this,
-                             QStringLiteral("Left click in top square, drag cursor to top left corner of "
-                                            "required section and release"),
-                             1, 0, 134, 39);
-  la9Right = MakeWrappedLabel(this,
-                              QStringLiteral("Left click in bottom square, drag cursor to bottom right of "
-                                             "required section and release "),
-                              0, 45, 136, 39);
+  la9Left =
+      MakeWrappedLabel(this,
+                       QStringLiteral("Left click in top square, drag cursor to top left corner of "
+                                      "required section and release"),
+                       1, 0, 134, 39);
+  la9Right =
+      MakeWrappedLabel(this,
+                       QStringLiteral("Left click in bottom square, drag cursor to bottom right of "
+                                      "required section and release "),
+                       0, 45, 136, 39);
   UseSmallerFont(la9Left);
   UseSmallerFont(la9Right);
   bu9WholeScreen = MakeButton(this, QStringLiteral("Whole screen"), 7, 96, 75, 25,
                               QStringLiteral("Select whole screen for copy"));
-  bb9ClipboardCopy = MakeCopyButton(this, 95, 96, QStringLiteral("Copy selected area to Clipboard"));
+  bb9ClipboardCopy =
+      MakeCopyButton(this, 95, 96, QStringLiteral("Copy selected area to Clipboard"));
   bb9CopyToFile = MakeCopyButton(this, 135, 96, QStringLiteral("Copy image to file"));
   bb9CopyToFile->setIcon(FileGlyph());
   bu9MainMenu = MakeButton(this, QStringLiteral("Main menu"), 11, 130);
@@ -95,7 +98,8 @@ void Tfo9ScreenCopy::DrawSquares() {
   c.FillRect(SquareLeft, TopSquareTop, SquareLeft + kSquareWidth, BottomSquareTop + kSquareHeight);
   c.pen = Pen{kRed, 2};
   c.Rectangle(SquareLeft, TopSquareTop, SquareLeft + kSquareWidth, TopSquareTop + kSquareHeight);
-  c.Rectangle(SquareLeft, BottomSquareTop, SquareLeft + kSquareWidth, BottomSquareTop + kSquareHeight);
+  c.Rectangle(SquareLeft, BottomSquareTop, SquareLeft + kSquareWidth,
+              BottomSquareTop + kSquareHeight);
   c.pen = Pen{};
 }
 
@@ -147,7 +151,8 @@ void Tfo9ScreenCopy::bu9WholeScreenClick() {
   const QRect whole = platform::screen().Geometry();
   Dragging = false;
   CornerX1 = whole.left(), CornerY1 = whole.top(), TopSet = true;
-  CornerX2 = whole.left() + whole.width(), CornerY2 = whole.top() + whole.height(), BottomSet = true;
+  CornerX2 = whole.left() + whole.width(), CornerY2 = whole.top() + whole.height(),
+  BottomSet = true;
   DrawSquares();
   TopText = whole.topLeft().isNull() ? WholeScreenTopText() : CoordinateText(whole.topLeft());
   BottomText = CoordinateText(QPoint(CornerX2, CornerY2));
@@ -156,13 +161,15 @@ void Tfo9ScreenCopy::bu9WholeScreenClick() {
 }
 
 void Tfo9ScreenCopy::GetImage() {
-  CapturedBitmap = platform::screen().Grab(MarkedArea(QPoint(CornerX1, CornerY1), QPoint(CornerX2, CornerY2)));
+  CapturedBitmap =
+      platform::screen().Grab(MarkedArea(QPoint(CornerX1, CornerY1), QPoint(CornerX2, CornerY2)));
 }
 
 bool Tfo9ScreenCopy::Capture() {
   if (!TopSet || !BottomSet) return false;
   if (MarkedArea(QPoint(CornerX1, CornerY1), QPoint(CornerX2, CornerY2)).isEmpty()) {
-    ShowMessage(this, QStringLiteral("The marked area is empty"), QStringLiteral("Nothing to copy"));
+    ShowMessage(this, QStringLiteral("The marked area is empty"),
+                QStringLiteral("Nothing to copy"));
     return false;
   }
   hide();
@@ -191,7 +198,8 @@ void Tfo9ScreenCopy::bb9CopyToFileClick() {
       return;
     }
     if (const WriteResult written = WriteImageFile(captured, path); !written)
-      throw ImageError(QStringLiteral("%1 could not be written. %2").arg(QDir::toNativeSeparators(path), written.reason));
+      throw ImageError(QStringLiteral("%1 could not be written. %2")
+                           .arg(QDir::toNativeSeparators(path), written.reason));
   });
 }
 

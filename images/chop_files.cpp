@@ -32,7 +32,9 @@ QImage NewChopPicture(int width, int height) {
 // Decoded rows go straight into their place in the picture.
 class ChopSink : public JpegRowSink {
  public:
-  void Start(int width, int height, const QList<QRgb>&) override { image = NewChopPicture(width, height); }
+  void Start(int width, int height, const QList<QRgb>&) override {
+    image = NewChopPicture(width, height);
+  }
   uchar* Row(int y) override { return image.scanLine(y); }
   QImage image;
 };
@@ -89,7 +91,8 @@ QImage LoadChopPicture(const QString& path) {
 
 QString ChopNames::SegmentPath(int row, int column) const {
   // One pass over the pattern: a path may hold "%1" itself.
-  return QStringLiteral("%1R%2C%3%4").arg(base, QString::number(row), QString::number(column), extension);
+  return QStringLiteral("%1R%2C%3%4")
+      .arg(base, QString::number(row), QString::number(column), extension);
 }
 
 std::optional<ChopNames> ChopNamesFor(const QString& chosen) {
@@ -103,8 +106,9 @@ std::optional<ChopNames> ChopNamesFor(const QString& chosen) {
 }
 
 QString ChopAdviceText(const ChopNames& n, int rows, int columns) {
-  return QStringLiteral("%1 image files will now be created named\n%2\n ( R indicates Row, C "
-                        "indicates Column ) to \n%3\n plus HTML file %4")
+  return QStringLiteral(
+             "%1 image files will now be created named\n%2\n ( R indicates Row, C "
+             "indicates Column ) to \n%3\n plus HTML file %4")
       .arg(rows * columns)
       .arg(n.base + QStringLiteral("R1C1") + n.extension, n.SegmentPath(rows, columns), n.htmlPath);
 }
@@ -119,11 +123,14 @@ QStringList ExistingChopFiles(const ChopNames& names, int rows, int columns) {
 }
 
 QString HtmlFileUrl(const QString& path) {
-  const QString url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
+  const QString url =
+      QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
   return url.toHtmlEscaped();
 }
 
-QByteArray ChopTableStart() { return Line(QStringLiteral("<TABLE CELLSPACING = 0 CELLPADDING = 0 BORDER = 0>")); }
+QByteArray ChopTableStart() {
+  return Line(QStringLiteral("<TABLE CELLSPACING = 0 CELLPADDING = 0 BORDER = 0>"));
+}
 QByteArray ChopRowStart() { return Line(QStringLiteral("<TR>")); }
 QByteArray ChopRowEnd() { return Line(QStringLiteral("</TR>")); }
 QByteArray ChopTableEnd() { return Line(QStringLiteral("</TABLE>")); }

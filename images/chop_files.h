@@ -51,9 +51,9 @@ QByteArray ChopTableEnd();
 
 struct ChopSaveResult {
   enum Failure { None, HtmlNotCreated, SegmentNotWritten, HtmlNotWritten } failure = None;
-  QString failedPath;  // the file that could not be written
-  QString reason;      // why, as a sentence
-  QStringList written; // the segment files finished, in the order written
+  QString failedPath;   // the file that could not be written
+  QString reason;       // why, as a sentence
+  QStringList written;  // the segment files finished, in the order written
   explicit operator bool() const { return failure == None; }
 };
 

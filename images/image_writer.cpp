@@ -45,8 +45,11 @@ QString WhyNotCreatable(const QString& path) {
   const QFileInfo target(path);
   if (target.isDir()) return QStringLiteral("There is a folder of that name.");
   const QFileInfo folder(target.absolutePath());
-  if (!folder.exists()) return QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
-  if (!folder.isDir()) return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.filePath()));
+  if (!folder.exists())
+    return QStringLiteral("The folder %1 does not exist.")
+        .arg(QDir::toNativeSeparators(folder.filePath()));
+  if (!folder.isDir())
+    return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.filePath()));
   return {};
 }
 

@@ -1,8 +1,8 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>

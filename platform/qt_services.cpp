@@ -15,8 +15,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "platform/form.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/native_pointer.h"
 
 namespace platform {
@@ -128,7 +128,8 @@ namespace {
 QRect PhysicalGeometry(const QScreen* s) {
   const QRect g = s->geometry();
   const qreal dpr = s->devicePixelRatio();
-  return QRect(g.topLeft(), QSize(int(std::lround(g.width() * dpr)), int(std::lround(g.height() * dpr))));
+  return QRect(g.topLeft(),
+               QSize(int(std::lround(g.width() * dpr)), int(std::lround(g.height() * dpr))));
 }
 
 QPoint ToPhysical(const QScreen* s, QPoint logical) {
@@ -196,7 +197,8 @@ QPoint QtScreen::ClientToScreen(const QWidget* window, QPoint client) const {
     if (const std::optional<QPoint> pointer = NativePointerPosition()) {
       const QPointF origin = s->geometry().topLeft();
       const QPointF pointerLogical = origin + (QPointF(*pointer) - origin) / dpr;
-      if (std::abs(pointerLogical.x() - logical.x()) < 1 && std::abs(pointerLogical.y() - logical.y()) < 1)
+      if (std::abs(pointerLogical.x() - logical.x()) < 1 &&
+          std::abs(pointerLogical.y() - logical.y()) < 1)
         return *pointer;
     }
   }

@@ -6,7 +6,8 @@ namespace {
 constexpr int kHeight = 19;
 }
 
-StatusBar::StatusBar(QWidget* parent, int clientWidth, int clientHeight, const std::vector<int>& widths)
+StatusBar::StatusBar(QWidget* parent, int clientWidth, int clientHeight,
+                     const std::vector<int>& widths)
     : QFrame(parent) {
   setGeometry(0, clientHeight - kHeight, clientWidth, kHeight);
   int x = 0;

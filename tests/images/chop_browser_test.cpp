@@ -20,13 +20,14 @@ namespace {
 QImage Screenshot(const QString& page, const QString& folder, QSize window) {
   const QString shot = folder + QStringLiteral("/shot.png");
   QProcess chromium;
-  chromium.start(QStringLiteral("chromium"),
-                 {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                  "--hide-scrollbars", "--force-device-scale-factor=1", "--force-color-profile=srgb",
-                  "--user-data-dir=" + folder + "/profile", "--screenshot=" + shot,
-                  QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
-                  QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)});
+  chromium.start(
+      QStringLiteral("chromium"),
+      {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+       "--disable-background-networking", "--disable-component-update", "--disable-sync",
+       "--hide-scrollbars", "--force-device-scale-factor=1", "--force-color-profile=srgb",
+       "--user-data-dir=" + folder + "/profile", "--screenshot=" + shot,
+       QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
+       QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded)});
   if (!chromium.waitForFinished(120000)) chromium.kill();
   return QImage(shot).convertToFormat(QImage::Format_RGB888);
 }
@@ -63,7 +64,8 @@ TEST(ChopInBrowser, TheTableRebuildsThePicturePixelForPixel) {
   const QImage shot = Screenshot(names.htmlPath, dir.path(), QSize(400, 300));
   ASSERT_FALSE(shot.isNull()) << "Chromium made no screenshot";
   const std::optional<QPoint> at = FindPicture(shot, photo.convertToFormat(QImage::Format_RGB888));
-  EXPECT_TRUE(at) << "the picture is not in the screenshot whole (saved in " << dir.path().toStdString() << ")";
+  EXPECT_TRUE(at) << "the picture is not in the screenshot whole (saved in "
+                  << dir.path().toStdString() << ")";
   if (!at) dir.setAutoRemove(false);
 }
 

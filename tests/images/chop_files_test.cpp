@@ -42,7 +42,9 @@ TEST_F(ChopFiles, LoadingGivesThePictureWithAWhiteExtraColumnAndRow) {
   // The JPEG's pixels are those of the library's decode.
   QFile jpeg(In("photo.jpg"));
   ASSERT_TRUE(jpeg.open(QIODevice::ReadOnly));
-  EXPECT_EQ(LargestDifference(LoadChopPicture(In("photo.jpg")).copy(0, 0, 37, 21), DecodeJpeg(jpeg).image), 0);
+  EXPECT_EQ(LargestDifference(LoadChopPicture(In("photo.jpg")).copy(0, 0, 37, 21),
+                              DecodeJpeg(jpeg).image),
+            0);
 }
 
 TEST_F(ChopFiles, PicturesThatCannotBeCutAreRefusedWithTheReason) {
@@ -103,15 +105,20 @@ TEST(ChopNames, ExtensionOfTheFileItselfDecides) {
   }
   const auto names = ChopNamesFor(QStringLiteral("/pics/photo.jpg"));
   EXPECT_EQ(names->SegmentPath(2, 10), QStringLiteral("/pics/photoR2C10.jpg"));
-  EXPECT_EQ(ChopNamesFor(QStringLiteral("/50%1 %2/x.bmp"))->SegmentPath(3, 4), QStringLiteral("/50%1 %2/xR3C4.bmp"));
-  EXPECT_EQ(ChopAdviceText(*names, 2, 2),
-            QStringLiteral("4 image files will now be created named\n/pics/photoR1C1.jpg\n ( R indicates Row, C "
-                           "indicates Column ) to \n/pics/photoR2C2.jpg\n plus HTML file /pics/photo.htm"));
+  EXPECT_EQ(ChopNamesFor(QStringLiteral("/50%1 %2/x.bmp"))->SegmentPath(3, 4),
+            QStringLiteral("/50%1 %2/xR3C4.bmp"));
+  EXPECT_EQ(
+      ChopAdviceText(*names, 2, 2),
+      QStringLiteral(
+          "4 image files will now be created named\n/pics/photoR1C1.jpg\n ( R indicates Row, C "
+          "indicates Column ) to \n/pics/photoR2C2.jpg\n plus HTML file /pics/photo.htm"));
 }
 
 TEST(ChopTable, CellsPointAtTheirFilesWithFileUrls) {
-  EXPECT_EQ(ChopCell(QStringLiteral("/pics %3/photoR1C2.bmp"), 80, 40),
-            QByteArray("<TD><IMG SRC = \"file:///pics%20%253/photoR1C2.bmp\" WIDTH=80 HEIGHT=40 ></TD>\r\n"));
+  EXPECT_EQ(
+      ChopCell(QStringLiteral("/pics %3/photoR1C2.bmp"), 80, 40),
+      QByteArray(
+          "<TD><IMG SRC = \"file:///pics%20%253/photoR1C2.bmp\" WIDTH=80 HEIGHT=40 ></TD>\r\n"));
   // Characters that end a URL's path, start an escape, or end the attribute are escaped.
   EXPECT_EQ(HtmlFileUrl(QStringLiteral("/my pics %2/a#b?c%d&e\"f<g.jpg")),
             QStringLiteral("file:///my%20pics%20%252/a%23b%3Fc%25d&amp;e%22f%3Cg.jpg"));

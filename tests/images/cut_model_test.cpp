@@ -70,7 +70,7 @@ TEST(ChopView, AxesOfSmallAndLargePictures) {
   };
   const Case cases[] = {
       {300, 400, {301, 300, false, 0, 0}},
-      {399, 400, {400, 399, false, 0, 0}},   // with its extra column it just fits
+      {399, 400, {400, 399, false, 0, 0}},  // with its extra column it just fits
       {400, 400, {400, 399, true, 1, 0}},
       {1000, 400, {400, 399, true, 601, 60}},
       {150, 200, {151, 150, false, 0, 0}},

@@ -25,11 +25,8 @@ TEST(ScreenCopy, CoordinateTextsArePaddedToTenCharacters) {
     QPoint p;
     const char* text;
   } cases[] = {
-      {{640, 480}, "640,480   "},
-      {{-5, 12}, "-5,12     "},
-      {{1024, 768}, "1024,768  "},
-      {{12345, 67890}, "12345,67890"},
-      {{-1920, -1080}, "-1920,-1080"},
+      {{640, 480}, "640,480   "},      {{-5, 12}, "-5,12     "},        {{1024, 768}, "1024,768  "},
+      {{12345, 67890}, "12345,67890"}, {{-1920, -1080}, "-1920,-1080"},
   };
   for (const auto& c : cases) EXPECT_EQ(CoordinateText(c.p), QString::fromLatin1(c.text));
   EXPECT_EQ(WholeScreenTopText(), QStringLiteral("0,0      "));
@@ -44,10 +41,9 @@ TEST(ScreenCopy, PressesCountOnTheOutlinesButNotInTheGap) {
     int x, y;
     Hit hit;
   } cases[] = {
-      {145, 5, Hit::Top},   {205, 35, Hit::Top},    {175, 20, Hit::Top},
-      {175, 36, Hit::None}, {175, 49, Hit::None},   {175, 50, Hit::Bottom},
-      {205, 80, Hit::Bottom}, {144, 20, Hit::None}, {206, 60, Hit::None},
-      {175, 4, Hit::None},  {175, 81, Hit::None},
+      {145, 5, Hit::Top},   {205, 35, Hit::Top},    {175, 20, Hit::Top},    {175, 36, Hit::None},
+      {175, 49, Hit::None}, {175, 50, Hit::Bottom}, {205, 80, Hit::Bottom}, {144, 20, Hit::None},
+      {206, 60, Hit::None}, {175, 4, Hit::None},    {175, 81, Hit::None},
   };
   for (const auto& c : cases) EXPECT_EQ(HitSquare(s, c.x, c.y), c.hit) << c.x << "," << c.y;
 }
@@ -74,10 +70,13 @@ class ScreenGrabTest : public WindowTest {
     ASSERT_EQ(OnlyVisibleWindow(), w);
   }
 
-  static QRgb Marker(int x, int y) { return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4 | (y >> 8)) & 0xFF); }
+  static QRgb Marker(int x, int y) {
+    return qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4 | (y >> 8)) & 0xFF);
+  }
 
   // Presses in a square, moves through client points and releases at the last one.
-  void Drag(QPoint press, std::initializer_list<QPoint> through, Qt::MouseButton b = Qt::LeftButton) {
+  void Drag(QPoint press, std::initializer_list<QPoint> through,
+            Qt::MouseButton b = Qt::LeftButton) {
     QTest::mousePress(w, b, {}, press);
     QPoint last = press;
     for (QPoint p : through) QTest::mouseMove(w, last = p);
@@ -92,12 +91,14 @@ class ScreenGrabTest : public WindowTest {
   void ExpectShowsArea(const QImage& image, const QRect& area) {
     ASSERT_EQ(image.size(), area.size());
     for (QPoint p : {area.topLeft(), area.bottomRight(), area.center()})
-      EXPECT_EQ(image.pixel(p - area.topLeft()) | 0xFF000000, Marker(p.x() - screen.origin.x(), p.y() - screen.origin.y()));
+      EXPECT_EQ(image.pixel(p - area.topLeft()) | 0xFF000000,
+                Marker(p.x() - screen.origin.x(), p.y() - screen.origin.y()));
   }
 
   // What the squares show, as text drawn on the window.
   QImage SquareContents(bool top) {
-    return w->Surface().copy(w->SquareLeft + 2, (top ? w->TopSquareTop : w->BottomSquareTop) + 2, 56, 26);
+    return w->Surface().copy(w->SquareLeft + 2, (top ? w->TopSquareTop : w->BottomSquareTop) + 2,
+                             56, 26);
   }
 
   Tfo9ScreenCopy* w = nullptr;
@@ -136,7 +137,7 @@ TEST_F(ScreenGrabTest, ADragShowsThePointersScreenCoordinatesWhereverItGoes) {
 TEST_F(ScreenGrabTest, PressRules) {
   Drag({175, 20}, {{10, 10}}, Qt::RightButton);  // the right button does nothing
   EXPECT_FALSE(w->TopSet);
-  Drag({175, 42}, {{10, 10}});                   // the gap between the squares
+  Drag({175, 42}, {{10, 10}});  // the gap between the squares
   EXPECT_FALSE(w->TopSet);
   EXPECT_FALSE(w->BottomSet);
   Drag({205, 80}, {{10, 10}}, Qt::MiddleButton);  // the bottom square's corner pixel
@@ -199,7 +200,9 @@ TEST_F(ScreenGrabTest, CopyToFileWritesWhatTheNameSays) {
   const struct {
     const char* name;
     ImageFileFormat format;
-  } cases[] = {{"shot.bmp", ImageFileFormat::Bmp}, {"shot.png", ImageFileFormat::Png}, {"shot.jpeg", ImageFileFormat::Jpeg}};
+  } cases[] = {{"shot.bmp", ImageFileFormat::Bmp},
+               {"shot.png", ImageFileFormat::Png},
+               {"shot.jpeg", ImageFileFormat::Jpeg}};
   for (const auto& c : cases) {
     const QString path = tempDir.filePath(QString::fromLatin1(c.name));
     dialogs.QueueSave(path);
@@ -240,7 +243,8 @@ TEST_F(ScreenGrabTest, RefusedNamesAndFailedWritesSaySo) {
   dialogs.QueueSave(tempDir.filePath("taken.bmp"));
   Click(w->bb9CopyToFile);
   EXPECT_EQ(dialogs.asked.back().title, QStringLiteral("Tessary"));
-  EXPECT_TRUE(dialogs.asked.back().text.contains(QStringLiteral("There is a folder of that name.")));
+  EXPECT_TRUE(
+      dialogs.asked.back().text.contains(QStringLiteral("There is a folder of that name.")));
   // Cancelling the dialog writes nothing and leaves the window usable.
   Click(w->bb9CopyToFile);
   EXPECT_TRUE(w->isVisible());
