@@ -9,9 +9,14 @@
 # screen's physical size, also at a scale factor of 2, where one program pixel covers two
 # screen pixels and every screen pixel is still taken.
 #
-# usage: screen_copy_e2e.sh PROGRAM PROBE SOURCE_DIR [SCALE]
+# Given a screen size, the X screen has that size and the scale factor is the screen's own
+# (QT_SCREEN_SCALE_FACTORS), as a desktop sets it for one monitor.
+#
+# usage: screen_copy_e2e.sh PROGRAM PROBE SOURCE_DIR [SCALE [WIDTHxHEIGHT]]
 set -uo pipefail
 scale=${4:-1}
+screen_size=${5:-}
+[ -z "$screen_size" ] || export XVFB_SCREEN="${screen_size}x24"
 # shellcheck source=tests/e2e/e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
@@ -44,7 +49,14 @@ for tool in xclip xwininfo convert compare display identify; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
 done
 
-start_program_scaled "$scale"
+if [ -n "$screen_size" ]; then
+  export QT_SCREEN_SCALE_FACTORS=$scale
+  start_program
+  unset QT_SCREEN_SCALE_FACTORS
+  echo "screen $screen_size, its scale factor $scale"
+else
+  start_program_scaled "$scale"
+fi
 
 # Another program's window shows the picture: fine detail everywhere, so a shift by one pixel,
 # a scaled copy or a stray pixel of the copy window shows.
@@ -159,10 +171,10 @@ click_in "$copier" "${whole_screen_button[@]}"
 click_in "$copier" "${clipboard_button[@]}"
 sleep 0.5
 timeout 5 xclip -o -selection clipboard -t image/png >"$work/whole.png" 2>/dev/null || fail "no whole screen on the clipboard"
-screen_size=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
-[ "$(identify -format '%wx%h' "$work/whole.png")" = "$screen_size" ] ||
-  fail "the whole screen is $(identify -format '%wx%h' "$work/whole.png"), expected $screen_size"
-echo "whole screen: $screen_size"
+dimensions=$(xdpyinfo | awk '/dimensions:/ { print $2 }')
+[ "$(identify -format '%wx%h' "$work/whole.png")" = "$dimensions" ] ||
+  fail "the whole screen is $(identify -format '%wx%h' "$work/whole.png"), expected $dimensions"
+echo "whole screen: $dimensions"
 
 click_in "$copier" "${quit_button[@]}"
 expect_clean_exit '"Quit"'
