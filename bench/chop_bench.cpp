@@ -175,8 +175,8 @@ void ScrollStep(benchmark::State& state) {
 void CutRedraw(benchmark::State& state) {
   Window w;
   for (auto _ : state) {  // a cut placed, then taken away again by the next click
-    w.chop->SimulateMouseDown(platform::MouseButton::Left, 230, 100);
-    w.chop->SimulateMouseUp(platform::MouseButton::Left, 230, 100);
+    w.chop->FormMouseDown(platform::MouseButton::Left, 230, 100);
+    w.chop->FormMouseUp(platform::MouseButton::Left, 230, 100);
   }
 }
 
