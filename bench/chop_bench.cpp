@@ -35,8 +35,8 @@ extern char** environ;
 namespace {
 
 QString folder;
-QImage photo;   // the picture as the chopper holds it (one extra column and row)
-QImage plain;   // the picture itself
+QImage photo;  // the picture as the chopper holds it (one extra column and row)
+QImage plain;  // the picture itself
 
 QString In(const char* name) { return folder + QLatin1Char('/') + QString::fromUtf8(name); }
 std::string Path(const char* name) { return In(name).toStdString(); }
@@ -195,7 +195,9 @@ int main(int argc, char** argv) {
   auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
   ms(benchmark::RegisterBenchmark("JpegSegments625/ours", Segments, "segments/cut.jpg"));
   ms(benchmark::RegisterBenchmark("JpegWhole/libjpeg-turbo", WholeJpegLibjpeg));
-  ms(benchmark::RegisterBenchmark("JpegSegments625/convert-crop", ConvertCrop)->UseManualTime()->Iterations(3));
+  ms(benchmark::RegisterBenchmark("JpegSegments625/convert-crop", ConvertCrop)
+         ->UseManualTime()
+         ->Iterations(3));
   ms(benchmark::RegisterBenchmark("BmpSegments625/ours", Segments, "segments/cut.bmp"));
   ms(benchmark::RegisterBenchmark("BmpWhole/ours", WholeBmp));
   ms(benchmark::RegisterBenchmark("Load/ours", LoadOurs));

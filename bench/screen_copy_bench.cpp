@@ -28,7 +28,8 @@ void Ours(benchmark::State& state) {
   platform::QtScreen screen;
   const QString path = folder + QStringLiteral("/ours.bmp");
   for (auto _ : state)
-    if (!WriteImageFile(screen.Grab(screen.Geometry()), path)) state.SkipWithError("the write failed");
+    if (!WriteImageFile(screen.Grab(screen.Geometry()), path))
+      state.SkipWithError("the write failed");
   state.counters["pixels"] = double(screen.Geometry().width()) * screen.Geometry().height();
 }
 
@@ -45,7 +46,8 @@ void Import(benchmark::State& state) {
       state.SkipWithError("import failed or is missing");
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
 
@@ -56,7 +58,9 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   folder = dir.path();
   benchmark::RegisterBenchmark("WholeScreenToBmp/ours", Ours)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("WholeScreenToBmp/import", Import)->Unit(benchmark::kMillisecond)->UseManualTime();
+  benchmark::RegisterBenchmark("WholeScreenToBmp/import", Import)
+      ->Unit(benchmark::kMillisecond)
+      ->UseManualTime();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
