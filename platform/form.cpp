@@ -2,10 +2,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QExposeEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
+#include <QScreen>
 
 #include "platform/services.h"
 
@@ -50,8 +49,30 @@ void Form::SetColor(TColor c) {
 void Form::SwitchTo(WindowId target) {
   Form* window = WindowOf(target);
   if (!window) return;
+  if (window != this && !window->ownPlace_) PlaceInMyStead(window);
   window->show();
   if (window != this) hide();
+}
+
+void Form::SetOwnPlace(int left, int top) {
+  ownPlace_ = true;
+  move(left, top);
+}
+
+void Form::PlaceInMyStead(Form* target) const {
+  // The frame that the window manager puts around this window goes around the target too.
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  const QSize frameSize = target->size() + (frame.size() - client.size());
+  QPoint at = pos();
+  if (const QScreen* s = screen()) {
+    const QRect area = s->availableGeometry();
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frameSize.width())));
+    at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frameSize.height())));
+  }
+  // Placed by its client area: a window that was shown before and is hidden now would
+  // otherwise lose its frame's offset on the way to the window system.
+  target->setGeometry(QRect(at + (client.topLeft() - frame.topLeft()), target->size()));
 }
 
 void Form::EnsureSurface() const {
@@ -100,29 +121,11 @@ void Form::paintEvent(QPaintEvent*) {
     p.drawImage(rect(), surface_);
 }
 
+// Showing the window repaints it. The window system's own show events (a window restored
+// from an icon) only uncover it: the surface still holds what was drawn.
 void Form::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  WatchExposure();
-  // The window system exposes a window when it maps it; the repaint asked for here
-  // stands for that first exposure.
-  exposedSinceShow_ = false;
-  Invalidate();
-}
-
-// An uncovered window repaints itself as a whole, as the classic window system asks it to.
-void Form::WatchExposure() {
-  if (watchingExposure_ || !windowHandle()) return;
-  windowHandle()->installEventFilter(this);
-  watchingExposure_ = true;
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == windowHandle() && e->type() == QEvent::Expose && windowHandle()->isExposed()) {
-    if (exposedSinceShow_)
-      Invalidate();
-    exposedSinceShow_ = true;
-  }
-  return QWidget::eventFilter(watched, e);
+  if (!e->spontaneous()) Invalidate();
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -2,10 +2,15 @@
 // A top-level window of fixed client size with a window colour and a persistent drawing
 // surface under its child controls.
 //
-// A repaint (the window being shown or uncovered, or Refresh()) erases the surface to the
-// window colour and calls FormPaint(). Drawing done by handlers between repaints goes onto
-// the same surface and lasts until the next repaint. Showing a window schedules its
-// repaint for after the current handler, so state set after show() is seen by the paint.
+// A repaint (the window being shown, or Refresh()) erases the surface to the window colour
+// and calls FormPaint(). Drawing done by handlers between repaints goes onto the same
+// surface and lasts until the next repaint. Showing a window schedules its repaint for
+// after the current handler, so state set after show() is seen by the paint. Uncovering a
+// part of the window (a hint, a menu, a dialog or another program's window going away)
+// only puts the surface back on the screen: nothing the user chose or typed is lost.
+//
+// Placement: a window given a place of its own (SetOwnPlace) opens there; any other opens
+// where the window it replaces was, kept on the screen.
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -48,8 +53,13 @@ class Form : public QWidget {
   void PaintIfPending();
 
   // Shows the window of that id first, then hides this one; while there is no such
-  // window, this one stays.
+  // window, this one stays. A target without a place of its own opens where this window
+  // is (the same top-left corner of the frame), moved just enough to fit on the screen.
   void SwitchTo(WindowId target);
+  // Gives the window a place of its own, the top-left corner of its frame on the screen:
+  // it opens there whatever window it replaces (and where the user last moved it after).
+  void SetOwnPlace(int left, int top);
+  bool HasOwnPlace() const { return ownPlace_; }
 
   // Whether the next close of this window runs FormClose (the message window has none).
   void SetCloseEndsProgram(bool ends) { closeEndsProgram_ = ends; }
@@ -76,10 +86,10 @@ class Form : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void WatchExposure();
+  // Moves a window that is about to replace this one to where this one is.
+  void PlaceInMyStead(Form* target) const;
   // The surface is made when the window first draws: most windows of a run are never
   // shown, and need no picture of their client area.
   void EnsureSurface() const;
@@ -91,8 +101,7 @@ class Form : public QWidget {
   bool repaintPending_ = false;
   bool repaintPosted_ = false;
   bool closeEndsProgram_ = true;
-  bool watchingExposure_ = false;
-  bool exposedSinceShow_ = false;
+  bool ownPlace_ = false;
 };
 
 MouseButton ToMouseButton(Qt::MouseButton b);

@@ -15,7 +15,7 @@ const QString kWhiteText = QStringLiteral("FFFFFF");
 
 Tfo6Picker::Tfo6Picker() : Form(QStringLiteral("Screen colour picker"), 218, 173) {
   RegisterWindow(WindowId::Picker, this);
-  move(200, 108);
+  SetOwnPlace(200, 108);
   la6Fore = MakeLabel(this, QStringLiteral("Foreground"), 75, 0);
   la6Back = MakeLabel(this, QStringLiteral("Background"), 143, 1);
   ed6Hexval = MakeEdit(this, 75, 14, 55, 21, true);

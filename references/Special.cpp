@@ -11,12 +11,14 @@ Tfo7Special* fo7Special = nullptr;
 
 Tfo7Special::Tfo7Special() : Form(QStringLiteral("Special characters map"), 300, 370) {
   RegisterWindow(WindowId::Special, this);
-  move(193, 75);
+  SetOwnPlace(193, 75);
   la7Value = MakeLabel(this, QStringLiteral("Character value"), 7, 28);
-  ed7Decimal = MakeEdit(this, 20, 50, 40, 21, true);
+  // Both boxes are wider than the references without their ";" needed: the longest
+  // ("&#255;", "&Ccedil;") show whole.
+  ed7Decimal = MakeEdit(this, 20, 50, 56, 21, true);
   BitBtn1 = MakeCopyButton(this, 80, 50, QStringLiteral("Copy character value to clipboard"));
   la7Name = MakeLabel(this, QStringLiteral("Character name"), 7, 90);
-  ed7Name = MakeEdit(this, 20, 110, 52, 21, true);
+  ed7Name = MakeEdit(this, 20, 110, 56, 21, true);
   BitBtn2 = MakeCopyButton(this, 80, 110, QStringLiteral("Copy character name to clipboard"));
   la7Info = MakeWrappedLabel(
       this, QStringLiteral("Click on required character to display decimal value and HTML name"),

@@ -12,7 +12,8 @@ int CellCode(int n) {
 
 namespace {
 
-// The characters of the map that have an entity name, by code.
+// The characters of the map that have an entity name, by code (the closing ";" is added
+// below).
 constexpr std::pair<int, const char*> kNamedCodes[] = {
     {34, "&quot"},    {38, "&amp"},     {60, "&lt"},      {62, "&gt"},      {169, "&copy"},
     {174, "&reg"},    {192, "&Agrave"}, {193, "&Aacute"}, {194, "&Acirc"},  {195, "&Atilde"},
@@ -34,7 +35,7 @@ std::array<QString, kCellCount + 1> NamesByCell() {
   std::array<QString, kCellCount + 1> names;
   for (int n = 1; n <= kCellCount; ++n) {
     for (const auto& [code, name] : kNamedCodes) {
-      if (code == CellCode(n)) names[n] = QString::fromLatin1(name);
+      if (code == CellCode(n)) names[n] = QString::fromLatin1(name) + QLatin1Char(';');
     }
   }
   return names;
@@ -71,4 +72,6 @@ std::optional<int> CellAt(int x, int y) {
   return (y - kHitTop) / kPitch * kCellColumns + (x - kHitLeft) / kPitch + 1;
 }
 
-QString CharacterReference(int n) { return QStringLiteral("&#") + QString::number(CellCode(n)); }
+QString CharacterReference(int n) {
+  return QStringLiteral("&#%1;").arg(CellCode(n));
+}

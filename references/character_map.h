@@ -13,8 +13,9 @@ constexpr int kCellColumns = 8;
 // letters, 127 or 128-160, in ascending order.
 int CellCode(int n);
 
-// The entity name of each cell, with its "&" and without the closing semicolon, indexed by
-// cell number (index 0 is unused); empty where the character has no name here.
+// The entity reference of each cell by name, "&" to ";" ("&copy;"), indexed by cell number
+// (index 0 is unused); empty where the character has no name here. Both references end in
+// ";", so that a reference pasted before a letter or a digit still ends where it should.
 extern const std::array<QString, kCellCount + 1> EntityNames;
 
 // The text written in cell n: its character, but for the soft hyphen, which text layout
@@ -27,5 +28,5 @@ QPoint CellTextPosition(int n);
 // The cell under a client point, or nothing outside the grid.
 std::optional<int> CellAt(int x, int y);
 
-// "&#" and the decimal code of cell n, without a semicolon.
+// The numeric reference of cell n: "&#", its decimal code and ";" ("&#169;").
 QString CharacterReference(int n);

@@ -11,8 +11,8 @@ packages=(
   libjpeg62-turbo-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # the virtual X server and the tools that drive and photograph the program
-  xvfb xauth xdotool xclip x11-utils imagemagick
+  # the virtual X server, a window manager, and the tools that drive and photograph the program
+  xvfb xauth xdotool xclip x11-utils imagemagick openbox
   # oracles of the icon tests: icoutils' wrestool and icotool, gdk-pixbuf's thumbnailer
   icoutils libgdk-pixbuf2.0-bin
   # fonts the window texts are mapped to

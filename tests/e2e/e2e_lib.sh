@@ -19,10 +19,13 @@ runtime_dir=$(mktemp -d "${TMPDIR:-/tmp}/tessary-e2e-runtime.XXXXXX")
 export XDG_RUNTIME_DIR=$runtime_dir
 
 e2e_cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill -9 "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null
-  fi
+  local pid
+  for pid in "$app_pid" "$wm_pid"; do
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+      kill -9 "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+    fi
+  done
   xvfb_stop
   rm -f "$app_log"
   rm -rf "$runtime_dir"
@@ -49,22 +52,53 @@ fail() {
 
 # Starts Xvfb and the program, and waits until the main menu is visible; sets main_window
 # to its id. Given a launcher (a command and its arguments), runs the program through it;
-# the launcher must exec the program, so that the process id stays the program's.
+# the launcher must exec the program, so that the process id stays the program's. With
+# window_manager=openbox set before, openbox manages the windows.
 main_window=""
+window_manager=${window_manager:-}
+wm_pid=""
 start_program() {
   local tool
-  for tool in xdotool xdpyinfo; do
+  for tool in xdotool xdpyinfo $window_manager; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
   done
   [ -x "$program" ] || fail "no program at $program"
   [ -x "$probe" ] || fail "no probe at $probe"
   xvfb_start 90 || fail "could not start Xvfb"
   echo "Xvfb on $DISPLAY"
+  [ -z "$window_manager" ] || start_window_manager
   "$@" "$program" >"$app_log" 2>&1 &
   app_pid=$!
   main_window=$(wait_for_window "$start_timeout" "$app_pid" Tessary) ||
     fail "no visible window titled Tessary within ${start_timeout}s"
   echo "main menu is window $main_window"
+}
+
+# Starts the window manager and waits until it has taken the screen.
+start_window_manager() {
+  "$window_manager" >/dev/null 2>&1 &
+  wm_pid=$!
+  local i
+  for ((i = 0; i < 100; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || fail "$window_manager ended at its start"
+    sleep 0.1
+  done
+  ((i < 100)) || fail "$window_manager did not take the screen within 10s"
+  echo "$window_manager manages the windows"
+}
+
+# The screen position of a window's frame (its top-left corner with the window manager's
+# decoration), as "x y".
+frame_origin() {
+  local window=$1 x y extents left=0 top=0
+  read -r x y < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')
+  if [ -n "$extents" ]; then
+    IFS=', ' read -r left _ top _ <<<"$extents"
+  fi
+  echo "$((x - left)) $((y - top))"
 }
 
 # The mapped top-level windows of the program, one "<id> <w>x<h> <title>" line each.

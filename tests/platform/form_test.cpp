@@ -1,5 +1,8 @@
 // The window base: when it repaints, what a repaint erases, and how the mouse reaches it.
+#include <QExposeEvent>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/form.h"
 #include "tests/support/window_fixture.h"
@@ -68,6 +71,21 @@ TEST_F(FormTest, RepaintErasesWhatHandlersDrewAndRunsThePaintAgain) {
   EXPECT_EQ(f.paints, 3);  // shown again: repainted
 }
 
+// Whatever covered part of the window (a hint, a menu, another program) goes away, the
+// window only shows its surface again: what handlers drew stays and nothing is repainted.
+TEST_F(FormTest, AnExposureShowsTheSurfaceWithoutRepainting) {
+  ProbeForm f;
+  f.show();
+  Pump();
+  f.canvas().brush.color = kRed;
+  f.canvas().FillRect(50, 50, 60, 60);
+  QExposeEvent expose(QRegion(40, 40, 30, 30));
+  QCoreApplication::sendEvent(f.windowHandle(), &expose);
+  Pump();
+  EXPECT_EQ(f.paints, 1);
+  EXPECT_EQ(f.canvas().Pixel(55, 55), kRed);
+}
+
 TEST_F(FormTest, SwitchToShowsTheTargetAndHidesTheCurrentWindow) {
   ProbeForm a, b;
   RegisterWindow(WindowId::Chop, &b);
@@ -113,6 +131,32 @@ TEST_F(FormTest, MouseEventsReachTheFormInClientPixelsWithTheirButton) {
   for (const QString& e : f.log)
     if (!e.startsWith("move") || e == "move 25,35") presses << e;
   EXPECT_EQ(presses, expected);
+}
+
+// A window opens where the one it replaces was, moved just enough to stay on the screen;
+// a window with a place of its own keeps it.
+TEST_F(FormTest, ASwitchedToWindowOpensWhereTheCurrentOneWas) {
+  ProbeForm a, b;
+  RegisterWindow(WindowId::Chop, &b);
+  RegisterWindow(WindowId::Buttons, &a);
+  a.move(130, 90);
+  a.show();
+  Pump();
+  a.SwitchTo(WindowId::Chop);
+  Pump();
+  EXPECT_EQ(b.pos(), QPoint(130, 90));
+
+  const QRect area = b.screen()->availableGeometry();
+  b.move(area.right() - 20, area.bottom() - 10);
+  b.SwitchTo(WindowId::Buttons);
+  Pump();
+  EXPECT_TRUE(area.contains(a.frameGeometry())) << a.frameGeometry().x() << "," << a.frameGeometry().y();
+
+  b.SetOwnPlace(40, 50);
+  a.move(300, 300);
+  a.SwitchTo(WindowId::Chop);
+  Pump();
+  EXPECT_EQ(b.pos(), QPoint(40, 50));
 }
 
 TEST_F(FormTest, CloseBoxEndsTheProgramUnlessTheWindowHasNone) {

@@ -58,8 +58,8 @@ TEST(EntityNames, EveryNameIsTheHtml4EntityOfItsCellsCharacter) {
     const QString& name = EntityNames[n];
     if (name.isEmpty()) continue;
     ++named;
-    ASSERT_TRUE(name.startsWith('&')) << name.toStdString();
-    const auto it = entities.find(name.mid(1));
+    ASSERT_TRUE(name.startsWith('&') && name.endsWith(';')) << name.toStdString();
+    const auto it = entities.find(name.mid(1, name.size() - 2));
     ASSERT_NE(it, entities.end()) << name.toStdString() << " is no entity";
     EXPECT_EQ(it->second, CellCode(n)) << name.toStdString();
   }
@@ -85,13 +85,13 @@ TEST(EntityNames, TheseCharactersStayWithoutAName) {
 
 TEST(EntityNames, ExamplesByCell) {
   const std::pair<int, const char*> cases[] = {
-      {1, ""},         {3, "&quot"},   {7, "&amp"},    {35, ""},      {36, ""},
-      {42, "&copy"},   {79, "&Icirc"}, {80, "&Iuml"},  {101, "&auml"}, {128, "&yuml"},
+      {1, ""},         {3, "&quot;"},   {7, "&amp;"},    {35, ""},      {36, ""},
+      {42, "&copy;"},   {79, "&Icirc;"}, {80, "&Iuml;"},  {101, "&auml;"}, {128, "&yuml;"},
   };
   for (const auto& [cell, name] : cases) EXPECT_EQ(EntityNames[cell], QString::fromLatin1(name));
-  EXPECT_EQ(CharacterReference(1), "&#32");
-  EXPECT_EQ(CharacterReference(46), "&#173");
-  EXPECT_EQ(CharacterReference(106), "&#233");
+  EXPECT_EQ(CharacterReference(1), "&#32;");
+  EXPECT_EQ(CharacterReference(46), "&#173;");
+  EXPECT_EQ(CharacterReference(106), "&#233;");
 }
 
 TEST(CellGlyph, EachCellShowsItsOwnCharacterAndTheSoftHyphenAsAHyphen) {

@@ -1,4 +1,6 @@
 // The special characters map driven as a user does.
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "app/Startform.h"
@@ -47,7 +49,7 @@ class SpecialTest : public WindowTest {
 };
 
 TEST_F(SpecialTest, OpensWithTheSpaceSelected) {
-  EXPECT_EQ(special->ed7Decimal->text(), "&#32");
+  EXPECT_EQ(special->ed7Decimal->text(), "&#32;");
   EXPECT_EQ(special->ed7Name->text(), "");
   EXPECT_TRUE(special->ed7Decimal->isReadOnly());
   EXPECT_TRUE(special->ed7Name->isReadOnly());
@@ -78,10 +80,10 @@ TEST_F(SpecialTest, ClickingACellShowsItsReferenceAndName) {
     const char* value;
     const char* name;
   } cases[] = {
-      {116, 10, "&#32", ""},       {135, 29, "&#32", ""},     {136, 10, "&#33", ""},
-      {275, 329, "&#255", "&yuml"}, {165, 95, "&#162", ""},   {185, 95, "&#163", ""},
-      {145, 115, "&#169", "&copy"}, {245, 195, "&#206", "&Icirc"},
-      {265, 195, "&#207", "&Iuml"}, {205, 255, "&#228", "&auml"},
+      {116, 10, "&#32;", ""},       {135, 29, "&#32;", ""},     {136, 10, "&#33;", ""},
+      {275, 329, "&#255;", "&yuml;"}, {165, 95, "&#162;", ""},   {185, 95, "&#163;", ""},
+      {145, 115, "&#169;", "&copy;"}, {245, 195, "&#206;", "&Icirc;"},
+      {265, 195, "&#207;", "&Iuml;"}, {205, 255, "&#228;", "&auml;"},
   };
   for (const auto& c : cases) {
     ClickAt(c.x, c.y);
@@ -107,19 +109,19 @@ TEST_F(SpecialTest, ClicksOutsideTheGridChangeNothing) {
   for (const QPoint p : {QPoint(115, 100), QPoint(276, 100), QPoint(200, 9), QPoint(200, 330),
                          QPoint(113, 7), QPoint(50, 240)}) {
     ClickAt(p.x(), p.y());
-    EXPECT_EQ(special->ed7Decimal->text(), "&#169") << p.x() << "," << p.y();
-    EXPECT_EQ(special->ed7Name->text(), "&copy");
+    EXPECT_EQ(special->ed7Decimal->text(), "&#169;") << p.x() << "," << p.y();
+    EXPECT_EQ(special->ed7Name->text(), "&copy;");
   }
   EXPECT_TRUE(Framed(42, platform::kRed));
 }
 
 TEST_F(SpecialTest, EveryRepaintReturnsTheSelectionToTheFirstCell) {
   ClickCell(106);
-  EXPECT_EQ(special->ed7Name->text(), "&eacute");
+  EXPECT_EQ(special->ed7Name->text(), "&eacute;");
   special->hide();
   special->show();
   Pump();
-  EXPECT_EQ(special->ed7Decimal->text(), "&#32");
+  EXPECT_EQ(special->ed7Decimal->text(), "&#32;");
   EXPECT_EQ(special->ed7Name->text(), "");
   EXPECT_TRUE(Framed(1, platform::kRed));
   EXPECT_FALSE(Framed(106, platform::kRed));
@@ -128,9 +130,9 @@ TEST_F(SpecialTest, EveryRepaintReturnsTheSelectionToTheFirstCell) {
 TEST_F(SpecialTest, CopyButtonsCopyTheBoxesText) {
   ClickCell(106);
   Click(special->BitBtn1);
-  EXPECT_EQ(clipboard.text, "&#233");
+  EXPECT_EQ(clipboard.text, "&#233;");
   Click(special->BitBtn2);
-  EXPECT_EQ(clipboard.text, "&eacute");
+  EXPECT_EQ(clipboard.text, "&eacute;");
   EXPECT_EQ(special->BitBtn1->toolTip(), "Copy character value to clipboard");
   EXPECT_EQ(special->BitBtn2->toolTip(), "Copy character name to clipboard");
 
@@ -138,8 +140,27 @@ TEST_F(SpecialTest, CopyButtonsCopyTheBoxesText) {
   ClickCell(35);
   const int writes = clipboard.writes;
   Click(special->BitBtn2);
-  EXPECT_EQ(clipboard.text, "&eacute");
+  EXPECT_EQ(clipboard.text, "&eacute;");
   EXPECT_EQ(clipboard.writes, writes);
+}
+
+// The longest references still show whole, "&" to ";", in their boxes.
+TEST_F(SpecialTest, TheLongestReferencesShowWholeInTheirBoxes) {
+  const auto widthFor = [](platform::Edit* box, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const int margins = 2 * 2;  // the line edit's own margin on each side of the text
+    const QSize inner(box->fontMetrics().horizontalAdvance(text) + margins, box->height());
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inner, box).width();
+  };
+  int widestValue = 0, widestName = 0;
+  for (int n = 1; n <= kCellCount; ++n) {
+    widestValue = std::max(widestValue, widthFor(special->ed7Decimal, CharacterReference(n)));
+    widestName = std::max(widestName, widthFor(special->ed7Name, EntityNames[n]));
+  }
+  EXPECT_LE(widestValue, special->ed7Decimal->width());
+  EXPECT_LE(widestName, special->ed7Name->width());
 }
 
 TEST_F(SpecialTest, NavigationButtons) {
