@@ -1,6 +1,5 @@
 #include "icons/ShowIcon.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -292,7 +291,6 @@ void Tfo8Icons::GetIcons() {
       }
     }
     sg8Icons32->setCurrentCell(0, 0);
-    sg8Icons32->scrollToItem(nullptr);
     sg8Icons32->horizontalScrollBar()->setValue(0);
     sg8Icons32->show();
     sg8Icons32->viewport()->update();
@@ -455,36 +453,27 @@ void Tfo8Icons::bu8MakeButtonClick() {
   ButtonMode = true;
 }
 
-void Tfo8Icons::bb8BevelWidthClick() {
+void Tfo8Icons::OpenOptionList(ListBox* list) {
   ClearMenues();
-  lb8Size->show();
-  lb8Size->raise();
-  lb8Size->setFocus(Qt::OtherFocusReason);
+  list->show();
+  list->raise();
+  list->setFocus(Qt::OtherFocusReason);
 }
 
-void Tfo8Icons::bb8BorderClick() {
-  ClearMenues();
-  lb8Border->show();
-  lb8Border->raise();
-  lb8Border->setFocus(Qt::OtherFocusReason);
-}
+void Tfo8Icons::bb8BevelWidthClick() { OpenOptionList(lb8Size); }
+
+void Tfo8Icons::bb8BorderClick() { OpenOptionList(lb8Border); }
 
 void Tfo8Icons::bb8InnerBevelClick() {
-  ClearMenues();
   lb8Bevels->SelectIndex(InnerBevelChoice);
-  lb8Bevels->show();
-  lb8Bevels->raise();
   BevelListForInner = true;
-  lb8Bevels->setFocus(Qt::OtherFocusReason);
+  OpenOptionList(lb8Bevels);
 }
 
 void Tfo8Icons::bb8OuterBevelClick() {
-  ClearMenues();
   lb8Bevels->SelectIndex(OuterBevelChoice);
-  lb8Bevels->show();
-  lb8Bevels->raise();
   BevelListForInner = false;
-  lb8Bevels->setFocus(Qt::OtherFocusReason);
+  OpenOptionList(lb8Bevels);
 }
 
 void Tfo8Icons::lb8SizeClick() {

@@ -154,6 +154,7 @@ class Tfo8Icons : public platform::Form {
  private:
   void ShowOnly(std::initializer_list<QWidget*> widgets, bool visible);
   void TakeChoice();
+  void OpenOptionList(platform::ListBox* list);
   std::vector<int> fileIndexes_;     // the file index of each image of il8Icons
   std::vector<QString> foundNames_;  // the file name of each line of lb8Found
   QImage resultArea_;
