@@ -33,12 +33,8 @@ for tool in xclip xwininfo identify convert; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
 done
 
-export QT_SCALE_FACTOR=$scale
-start_program
-unset QT_SCALE_FACTOR
-echo "scale factor $scale"
+start_program_scaled "$scale"
 
-window_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
 screen_point() {  # window, client x, client y -> screen x y
   local ox oy
   read -r ox oy <<<"$(window_origin "$1")"
