@@ -6,6 +6,8 @@
 #include "colour/colour_text.h"
 #include "colour/shared_colour_state.h"
 #include "icons/button_glyphs.h"
+#include "images/image_writer.h"
+#include "images/output_name.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -294,7 +296,25 @@ void TfoEButtons::bbEClipboardClick() {
   });
 }
 
-void TfoEButtons::bbEToFileClick() {}
+void TfoEButtons::bbEToFileClick() {
+  if (!sdEButtonBMP.Execute()) return;
+  const QString path = sdEButtonBMP.fileName;
+  if (!ExtensionRuleAccepts(path)) {
+    ShowMessage(this, path, QStringLiteral("Invalid file extension"));
+    return;
+  }
+  RunGuarded(this, [&] {
+    GetTheImage();
+    // A PNG button stands on nothing: what lies outside its shape is transparent.
+    if (FormatForName(path) == ImageFileFormat::Png) {
+      ButtonBitmap = TransparentButtonImage(*this, edEText->text(), Color(), ButtonDrawn);
+      if (ButtonBitmap.isNull()) throw std::bad_alloc();
+    }
+    const WriteResult written = WriteImageFile(ButtonBitmap, path);
+    ButtonBitmap = QImage();
+    if (!written) throw std::runtime_error(written.reason.toStdString());
+  });
+}
 
 void TfoEButtons::foEMenuClick() { SwitchTo(WindowId::Start); }
 
