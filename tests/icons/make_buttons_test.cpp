@@ -59,7 +59,9 @@ class ButtonsTest : public WindowTest {
     return n;
   }
 
-  QRect Corners() const { return QRect(QPoint(w->ButtonX1, w->ButtonY1), QPoint(w->ButtonX2, w->ButtonY2)); }
+  QRect Corners() const {
+    return QRect(QPoint(w->ButtonX1, w->ButtonY1), QPoint(w->ButtonX2, w->ButtonY2));
+  }
 
   TfoEButtons* w = nullptr;
 };
@@ -79,12 +81,14 @@ TEST_F(ButtonsTest, StartsWithoutAButtonAndWithItsSettings) {
   EXPECT_EQ(w->ButtonTextFont.name, "MS Sans Serif");
   EXPECT_EQ(w->ButtonTextFont.height, 11);
   EXPECT_EQ(w->paESelections->geometry(), QRect(0, 0, 360, 51));
-  EXPECT_EQ(w->sbEDraw->toolTip(),
-            "Click to draw a button - move cursor to drawing surface below, click and drag mouse to "
-            "form shape");
+  EXPECT_EQ(
+      w->sbEDraw->toolTip(),
+      "Click to draw a button - move cursor to drawing surface below, click and drag mouse to "
+      "form shape");
   EXPECT_EQ(w->udEShapes->toolTip(), "Change button shape");
   EXPECT_EQ(w->bbEToFile->toolTip(), "Copy image to file");
-  EXPECT_TRUE(w->Convert->text().startsWith("For a transparent background, use a conversion program"));
+  EXPECT_TRUE(
+      w->Convert->text().startsWith("For a transparent background, use a conversion program"));
   EXPECT_EQ(CountOf(platform::kWindowColour), 632 * 393);
 }
 
@@ -119,7 +123,11 @@ TEST_F(ButtonsTest, DragDrawsTheButtonOfEachShapeAndNothingElse) {
 }
 
 TEST_F(ButtonsTest, CircleAndSquareHangBelowTheStartingPoint) {
-  struct Case { int shape; QPoint to; QRect corners; } cases[] = {
+  struct Case {
+    int shape;
+    QPoint to;
+    QRect corners;
+  } cases[] = {
       {kShapeCircle, {160, 40}, QRect(QPoint(100, 100), QPoint(160, 160))},
       {kShapeSquare, {40, 130}, QRect(QPoint(40, 100), QPoint(100, 160))},
       {kShapeEllipse, {160, 70}, QRect(QPoint(100, 70), QPoint(160, 100))},
@@ -203,16 +211,26 @@ TEST_F(ButtonsTest, ResizeButtonsStepOnePixelAndStopAtTwelve) {
     QToolButton* TfoEButtons::*button;
     QRect from, to;
   } cases[] = {
-      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(89, 120))},
-      {kShapeRectangle, &TfoEButtons::bbEOut, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(91, 120))},
-      {kShapeRectangle, &TfoEButtons::bbEDown, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(90, 119))},
-      {kShapeRectangle, &TfoEButtons::bbEUp, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(90, 121))},
-      {kShapeSquare, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(89, 119))},
-      {kShapeCircle, &TfoEButtons::bbEUp, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(91, 121))},
-      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(63, 120)), QRect(QPoint(50, 80), QPoint(62, 120))},
-      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(62, 120)), QRect(QPoint(50, 80), QPoint(62, 120))},
-      {kShapeSquare, &TfoEButtons::bbEDown, QRect(QPoint(50, 80), QPoint(62, 92)), QRect(QPoint(50, 80), QPoint(62, 92))},
-      {kShapeRectangle, &TfoEButtons::bbEOut, QRect(QPoint(50, 80), QPoint(50, 80)), QRect(QPoint(50, 80), QPoint(51, 80))},
+      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(89, 120))},
+      {kShapeRectangle, &TfoEButtons::bbEOut, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(91, 120))},
+      {kShapeRectangle, &TfoEButtons::bbEDown, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(90, 119))},
+      {kShapeRectangle, &TfoEButtons::bbEUp, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(90, 121))},
+      {kShapeSquare, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(89, 119))},
+      {kShapeCircle, &TfoEButtons::bbEUp, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(91, 121))},
+      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(63, 120)),
+       QRect(QPoint(50, 80), QPoint(62, 120))},
+      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(62, 120)),
+       QRect(QPoint(50, 80), QPoint(62, 120))},
+      {kShapeSquare, &TfoEButtons::bbEDown, QRect(QPoint(50, 80), QPoint(62, 92)),
+       QRect(QPoint(50, 80), QPoint(62, 92))},
+      {kShapeRectangle, &TfoEButtons::bbEOut, QRect(QPoint(50, 80), QPoint(50, 80)),
+       QRect(QPoint(50, 80), QPoint(51, 80))},
   };
   for (const Case& c : cases) {
     ChooseShape(c.shape);
