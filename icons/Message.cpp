@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-
 using namespace platform;
 
 TfoDMessage* foDMessage = nullptr;

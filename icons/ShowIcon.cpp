@@ -36,16 +36,22 @@ const QString kOpenFilter = QStringLiteral(
     "Icon libraries (*.icl)|*.icl;*.ICL|"
     "Icon file (*.ico)|*.ico;*.ICO");
 
-const QStringList kSystemIconFiles = {
-    "Windows\\Moricons.dll",        "Windows\\System\\Iconlib.dll", "Windows\\System\\Shell32.dll",
-    "Windows\\System\\Pifmgr.dll",  "Windows\\System\\Appwiz.cpl",  "Windows\\System\\Main.cpl",
-    "Windows\\System\\Mmsys.cpl",   "Windows\\System\\Sysdm.cpl",   "Program Files\\Accessories\\Mspaint.exe"};
+const QStringList kSystemIconFiles = {"Windows\\Moricons.dll",
+                                      "Windows\\System\\Iconlib.dll",
+                                      "Windows\\System\\Shell32.dll",
+                                      "Windows\\System\\Pifmgr.dll",
+                                      "Windows\\System\\Appwiz.cpl",
+                                      "Windows\\System\\Main.cpl",
+                                      "Windows\\System\\Mmsys.cpl",
+                                      "Windows\\System\\Sysdm.cpl",
+                                      "Program Files\\Accessories\\Mspaint.exe"};
 
 constexpr int kPanelLeft = 12, kPanelTop = 165;
 constexpr int kResultLeft = kPanelLeft + 60, kResultTop = kPanelTop;
 constexpr int kResultWidth = 60, kResultHeight = 120;
 
-QToolButton* MakeGlyphButton(QWidget* parent, int x, int y, const QIcon& glyph, const QString& hint) {
+QToolButton* MakeGlyphButton(QWidget* parent, int x, int y, const QIcon& glyph,
+                             const QString& hint) {
   auto* button = new QToolButton(parent);
   button->setGeometry(x, y, 25, 25);
   button->setIcon(glyph);
@@ -59,11 +65,15 @@ QToolButton* MakeGlyphButton(QWidget* parent, int x, int y, const QIcon& glyph, 
 // when the cell is the current one.
 class IconCellPainter : public QStyledItemDelegate {
  public:
-  IconCellPainter(IconGrid* grid, const std::vector<QImage>* images) : QStyledItemDelegate(grid), grid_(grid), images_(images) {}
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  IconCellPainter(IconGrid* grid, const std::vector<QImage>* images)
+      : QStyledItemDelegate(grid), grid_(grid), images_(images) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     if (grid_->OnDrawCell) grid_->OnDrawCell();
-    if (index.column() == grid_->currentColumn()) painter->fillRect(option.rect, option.palette.highlight());
-    if (index.column() < int(images_->size())) painter->drawImage(option.rect.topLeft(), (*images_)[std::size_t(index.column())]);
+    if (index.column() == grid_->currentColumn())
+      painter->fillRect(option.rect, option.palette.highlight());
+    if (index.column() < int(images_->size()))
+      painter->drawImage(option.rect.topLeft(), (*images_)[std::size_t(index.column())]);
   }
 
  private:
@@ -73,7 +83,8 @@ class IconCellPainter : public QStyledItemDelegate {
 
 }  // namespace
 
-IconGrid::IconGrid(QWidget* parent, const std::vector<QImage>* images) : QTableWidget(1, 0, parent) {
+IconGrid::IconGrid(QWidget* parent, const std::vector<QImage>* images)
+    : QTableWidget(1, 0, parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
@@ -93,12 +104,16 @@ IconGrid::IconGrid(QWidget* parent, const std::vector<QImage>* images) : QTableW
 
 void IconGrid::focusInEvent(QFocusEvent* event) {
   QTableWidget::focusInEvent(event);
-  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && OnEnter) OnEnter();
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
+      OnEnter)
+    OnEnter();
 }
 
 void IconGrid::focusOutEvent(QFocusEvent* event) {
   QTableWidget::focusOutEvent(event);
-  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason && OnExit) OnExit();
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
+      OnExit)
+    OnExit();
 }
 
 IconButtonPanel::IconButtonPanel(QWidget* parent) : QWidget(parent) {
@@ -123,25 +138,29 @@ void IconButtonPanel::paintEvent(QPaintEvent*) {
 }
 
 void IconButtonPanel::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick) OnClick();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
+    OnClick();
 }
 
 Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("32 pixel Icon extraction"), 430, 330) {
   RegisterWindow(WindowId::Icons, this);
 
-  bu8Find = MakeButton(this, QStringLiteral("Extract Icons"), 8, 8, 90, 25, QStringLiteral("Click to extract icons from files"));
+  bu8Find = MakeButton(this, QStringLiteral("Extract Icons"), 8, 8, 90, 25,
+                       QStringLiteral("Click to extract icons from files"));
   bb8List = MakeGlyphButton(this, 104, 8, MakeIconWindowGlyph(IconWindowGlyph::List),
                             QStringLiteral("List some system icon files - click file to process"));
   bb8Directory = MakeGlyphButton(this, 132, 8, MakeIconWindowGlyph(IconWindowGlyph::Folder),
                                  QStringLiteral("Find files containing icons in a folder"));
   bb8copy = MakeGlyphButton(this, 160, 8, CopyGlyph(), QStringLiteral("Copy image to clipboard"));
-  bb8CopyToFile = MakeGlyphButton(this, 188, 8, MakeButtonGlyph(ButtonGlyph::ToFile), QStringLiteral("Copy icon to a file"));
+  bb8CopyToFile = MakeGlyphButton(this, 188, 8, MakeButtonGlyph(ButtonGlyph::ToFile),
+                                  QStringLiteral("Copy icon to a file"));
   sg8Icons32 = new IconGrid(this, &il8Icons);
   sg8Icons32->move(24, 43);
   ed8FileName = MakeEdit(this, 6, 100, 410, 21, true);
   bu8MakeButton = MakeButton(this, QStringLiteral("Make button"), 220, 43, 90, 25,
                              QStringLiteral("Create a button image from the icon"));
-  bu8MainMenu = MakeButton(this, QStringLiteral("Main menu"), 250, 268, 75, 25, QStringLiteral("Return to main menu"));
+  bu8MainMenu = MakeButton(this, QStringLiteral("Main menu"), 250, 268, 75, 25,
+                           QStringLiteral("Return to main menu"));
   bu8quit = MakeButton(this, QStringLiteral("Quit"), 335, 268);
   lb8FileList = new ListBox(this, 6, 43, 200, 125, kSystemIconFiles);
 
@@ -149,7 +168,8 @@ Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("32 pixel Icon extraction"), 430, 3
   dc8Drive = new DriveBox(this, 5, 40, 202, dl8Folders);
   bu8Search = MakeButton(this, QStringLiteral("Find files"), 8, 200, 75, 25,
                          QStringLiteral("Find files containing icons in selected folder"));
-  bu8Cancel = MakeButton(this, QStringLiteral("Cancel"), 138, 200, 75, 25, QStringLiteral("Cancel file search and display"));
+  bu8Cancel = MakeButton(this, QStringLiteral("Cancel"), 138, 200, 75, 25,
+                         QStringLiteral("Cancel file search and display"));
   lb8Found = new ListBox(this, 5, 40, 202, 150, {});
   QFont courier(QStringLiteral("Courier"));
   courier.setPixelSize(13);
@@ -159,14 +179,22 @@ Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("32 pixel Icon extraction"), 430, 3
   pa8IconButton->move(kPanelLeft, kPanelTop);
   pa8Options = MakePanel(this, 7, 128, 200, 30);
   QWidget* o = pa8Options;
-  bb8GetColour = MakeGlyphButton(o, 3, 3, MakeButtonGlyph(ButtonGlyph::Colour), QStringLiteral("Select colour from 24 bit colours"));
-  bb8Border = MakeGlyphButton(o, 30, 3, MakeIconWindowGlyph(IconWindowGlyph::Border), QStringLiteral("Select border width"));
-  bb8BevelWidth = MakeGlyphButton(o, 57, 3, MakeIconWindowGlyph(IconWindowGlyph::BevelWidth), QStringLiteral("Select bevel width"));
-  bb8InnerBevel = MakeGlyphButton(o, 84, 3, MakeIconWindowGlyph(IconWindowGlyph::InnerBevel), QStringLiteral("Select inner bevel style"));
-  bb8OuterBevel = MakeGlyphButton(o, 111, 3, MakeIconWindowGlyph(IconWindowGlyph::OuterBevel), QStringLiteral("Select outer bevel style"));
-  bb8ClipboardButton = MakeGlyphButton(o, 144, 3, MakeButtonGlyph(ButtonGlyph::Clipboard), QStringLiteral("Copy icon button to clipboard"));
-  bb8FileButton = MakeGlyphButton(o, 171, 3, MakeButtonGlyph(ButtonGlyph::ToFile), QStringLiteral("Copy icon button to bitmap file"));
-  for (QToolButton* b : {bb8GetColour, bb8Border, bb8BevelWidth, bb8InnerBevel, bb8OuterBevel, bb8ClipboardButton, bb8FileButton})
+  bb8GetColour = MakeGlyphButton(o, 3, 3, MakeButtonGlyph(ButtonGlyph::Colour),
+                                 QStringLiteral("Select colour from 24 bit colours"));
+  bb8Border = MakeGlyphButton(o, 30, 3, MakeIconWindowGlyph(IconWindowGlyph::Border),
+                              QStringLiteral("Select border width"));
+  bb8BevelWidth = MakeGlyphButton(o, 57, 3, MakeIconWindowGlyph(IconWindowGlyph::BevelWidth),
+                                  QStringLiteral("Select bevel width"));
+  bb8InnerBevel = MakeGlyphButton(o, 84, 3, MakeIconWindowGlyph(IconWindowGlyph::InnerBevel),
+                                  QStringLiteral("Select inner bevel style"));
+  bb8OuterBevel = MakeGlyphButton(o, 111, 3, MakeIconWindowGlyph(IconWindowGlyph::OuterBevel),
+                                  QStringLiteral("Select outer bevel style"));
+  bb8ClipboardButton = MakeGlyphButton(o, 144, 3, MakeButtonGlyph(ButtonGlyph::Clipboard),
+                                       QStringLiteral("Copy icon button to clipboard"));
+  bb8FileButton = MakeGlyphButton(o, 171, 3, MakeButtonGlyph(ButtonGlyph::ToFile),
+                                  QStringLiteral("Copy icon button to bitmap file"));
+  for (QToolButton* b : {bb8GetColour, bb8Border, bb8BevelWidth, bb8InnerBevel, bb8OuterBevel,
+                         bb8ClipboardButton, bb8FileButton})
     b->resize(23, 22);
   lb8Border = new ListBox(this, 125, 163, 20, 56, {"0", "1", "2", "3"});
   lb8Size = new ListBox(this, 143, 163, 20, 56, {"1", "2", "3", "4"});
@@ -528,7 +556,8 @@ void Tfo8Icons::paintpanel() {
   if (FileIndexOfCell(SelectedIcon) < 0) return;
   // The panel's frame painted again in client pixels, not read off the screen, so that the
   // image has the same size at every scale factor.
-  const QImage button = icons::ComposeIconButton(pa8IconButton->frame, il8Icons[std::size_t(SelectedIcon)]);
+  const QImage button =
+      icons::ComposeIconButton(pa8IconButton->frame, il8Icons[std::size_t(SelectedIcon)]);
   QPainter(&resultArea_).drawImage(0, 0, button);
   canvas().Draw(kResultLeft, kResultTop, button);
 }

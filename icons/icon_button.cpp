@@ -15,12 +15,12 @@ void Rings(QImage& image, int& inset, int count, TColor top, TColor bottom) {
   for (int i = 0; i < count; ++i, ++inset) {
     const int last = side - 1 - inset;
     for (int p = inset; p <= last; ++p) {
-      image.setPixel(p, inset, Rgb(top));     // top side
-      image.setPixel(inset, p, Rgb(top));     // left side
+      image.setPixel(p, inset, Rgb(top));  // top side
+      image.setPixel(inset, p, Rgb(top));  // left side
     }
     for (int p = inset; p <= last; ++p) {
-      image.setPixel(p, last, Rgb(bottom));   // bottom side
-      image.setPixel(last, p, Rgb(bottom));   // right side
+      image.setPixel(p, last, Rgb(bottom));  // bottom side
+      image.setPixel(last, p, Rgb(bottom));  // right side
     }
   }
 }
@@ -32,9 +32,13 @@ void Bevel(QImage& image, int& inset, BevelStyle style, int width) {
 
 }  // namespace
 
-int IconButtonSide(const IconButtonFrame& frame) { return 4 * frame.bevelWidth + 2 * frame.borderWidth + 32; }
+int IconButtonSide(const IconButtonFrame& frame) {
+  return 4 * frame.bevelWidth + 2 * frame.borderWidth + 32;
+}
 
-int IconButtonInset(const IconButtonFrame& frame) { return 2 * frame.bevelWidth + frame.borderWidth; }
+int IconButtonInset(const IconButtonFrame& frame) {
+  return 2 * frame.bevelWidth + frame.borderWidth;
+}
 
 QImage PaintIconButtonFrame(const IconButtonFrame& frame) {
   const int side = IconButtonSide(frame);

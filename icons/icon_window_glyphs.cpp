@@ -42,18 +42,17 @@ QPixmap Draw(IconWindowGlyph glyph, int size) {
     case IconWindowGlyph::Folder:
       p.setPen(QPen(kInk, 0.5));
       p.setBrush(QColor(230, 190, 60));
-      p.drawPolygon(QPolygonF({QPointF(1, 4), QPointF(6, 4), QPointF(7, 5.5), QPointF(14, 5.5), QPointF(14, 13),
-                               QPointF(1, 13)}));
+      p.drawPolygon(QPolygonF({QPointF(1, 4), QPointF(6, 4), QPointF(7, 5.5), QPointF(14, 5.5),
+                               QPointF(14, 13), QPointF(1, 13)}));
       p.setBrush(QColor(250, 220, 110));
-      p.drawPolygon(QPolygonF({QPointF(1, 13), QPointF(3, 7.5), QPointF(15.5, 7.5), QPointF(14, 13)}));
+      p.drawPolygon(
+          QPolygonF({QPointF(1, 13), QPointF(3, 7.5), QPointF(15.5, 7.5), QPointF(14, 13)}));
       break;
     case IconWindowGlyph::Border:
       p.fillRect(QRectF(2, 2, 12, 12), QColor(0, 0, 160));
       p.fillRect(QRectF(5, 5, 6, 6), kFace);
       break;
-    case IconWindowGlyph::BevelWidth:
-      BevelSquare(p, QRectF(1.5, 1.5, 13, 13), 3.5, true);
-      break;
+    case IconWindowGlyph::BevelWidth: BevelSquare(p, QRectF(1.5, 1.5, 13, 13), 3.5, true); break;
     case IconWindowGlyph::InnerBevel:
       p.fillRect(QRectF(1.5, 1.5, 13, 13), kFace);
       p.setPen(QPen(kInk, 0.5));

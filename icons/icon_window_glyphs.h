@@ -4,12 +4,12 @@
 #include <QIcon>
 
 enum class IconWindowGlyph {
-  List,         // a list of files
-  Folder,       // a folder to search
-  Border,       // a thick square outline
-  BevelWidth,   // a square with a wide bevel
-  InnerBevel,   // a square with a raised square inside
-  OuterBevel,   // a raised square
+  List,        // a list of files
+  Folder,      // a folder to search
+  Border,      // a thick square outline
+  BevelWidth,  // a square with a wide bevel
+  InnerBevel,  // a square with a raised square inside
+  OuterBevel,  // a raised square
 };
 
 QIcon MakeIconWindowGlyph(IconWindowGlyph glyph);

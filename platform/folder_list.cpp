@@ -21,20 +21,22 @@ void FolderList::SetDirectory(const QString& folder) {
   clear();
   // The chain from the top down to the current folder, each one a step further in.
   QStringList chain;
-  for (QDir d(directory_);; ) {
+  for (QDir d(directory_);;) {
     chain.prepend(d.absolutePath());
     if (d.isRoot() || !d.cdUp()) break;
   }
   int depth = 0;
   for (const QString& path : chain) {
-    const QString name = QDir(path).isRoot() ? QDir::toNativeSeparators(path) : QDir(path).dirName();
+    const QString name =
+        QDir(path).isRoot() ? QDir::toNativeSeparators(path) : QDir(path).dirName();
     auto* item = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
     item->setData(kFolderPathRole, path);
     ++depth;
   }
   setCurrentRow(count() - 1);
   const QDir current(directory_);
-  for (const QString& sub : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+  for (const QString& sub :
+       current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
     auto* item = new QListWidgetItem(QString(depth * 2, ' ') + sub, this);
     item->setData(kFolderPathRole, current.filePath(sub));
   }
@@ -49,7 +51,8 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
 }
 
-DriveBox::DriveBox(QWidget* parent, int x, int y, int w, FolderList* folders) : QComboBox(parent), folders_(folders) {
+DriveBox::DriveBox(QWidget* parent, int x, int y, int w, FolderList* folders)
+    : QComboBox(parent), folders_(folders) {
   setGeometry(x, y, w, 21);
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     // Kernel and memory file systems have no device file behind them.
@@ -58,7 +61,8 @@ DriveBox::DriveBox(QWidget* parent, int x, int y, int w, FolderList* folders) : 
     addItem(QDir::toNativeSeparators(volume.rootPath()));
   }
   if (count() == 0) addItem(QDir::toNativeSeparators(QDir::rootPath()));
-  connect(this, &QComboBox::activated, this, [this](int index) { folders_->SetDirectory(itemText(index)); });
+  connect(this, &QComboBox::activated, this,
+          [this](int index) { folders_->SetDirectory(itemText(index)); });
 }
 
 void DriveBox::ShowDriveOf(const QString& folder) {
@@ -68,7 +72,8 @@ void DriveBox::ShowDriveOf(const QString& folder) {
   for (int i = 0; i < count(); ++i) {
     QString root = QDir::fromNativeSeparators(itemText(i));
     if (!root.endsWith('/')) root += '/';
-    if ((path + '/').startsWith(root) && root.size() > bestLength) best = i, bestLength = int(root.size());
+    if ((path + '/').startsWith(root) && root.size() > bestLength)
+      best = i, bestLength = int(root.size());
   }
   if (best >= 0) setCurrentIndex(best);
 }

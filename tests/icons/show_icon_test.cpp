@@ -58,11 +58,13 @@ class IconWindowTest : public WindowTest {
 };
 
 TEST_F(IconWindowTest, StartsWithOnlyItsOwnButtons) {
-  for (QWidget* shown : std::initializer_list<QWidget*>{w->bu8Find, w->bb8List, w->bb8Directory, w->bu8MainMenu, w->bu8quit})
+  for (QWidget* shown : std::initializer_list<QWidget*>{w->bu8Find, w->bb8List, w->bb8Directory,
+                                                        w->bu8MainMenu, w->bu8quit})
     EXPECT_TRUE(shown->isVisible());
-  for (QWidget* hidden : std::initializer_list<QWidget*>{w->bb8copy, w->bb8CopyToFile, w->sg8Icons32, w->ed8FileName,
-                                                         w->lb8FileList, w->bu8MakeButton, w->pa8IconButton,
-                                                         w->pa8Options, w->lb8Found, w->dl8Folders, w->bu8Search})
+  for (QWidget* hidden :
+       std::initializer_list<QWidget*>{w->bb8copy, w->bb8CopyToFile, w->sg8Icons32, w->ed8FileName,
+                                       w->lb8FileList, w->bu8MakeButton, w->pa8IconButton,
+                                       w->pa8Options, w->lb8Found, w->dl8Folders, w->bu8Search})
     EXPECT_FALSE(hidden->isVisible());
   EXPECT_EQ(w->windowTitle(), "32 pixel Icon extraction");
 }
@@ -98,11 +100,13 @@ TEST_F(IconWindowTest, TheStripFitsFiveAndScrollsMore) {
     EXPECT_EQ(w->IconCount, c.count);
     EXPECT_EQ(w->sg8Icons32->columnCount(), c.count);
     EXPECT_EQ(w->sg8Icons32->size(), QSize(c.width, c.height));
-    EXPECT_EQ(w->sg8Icons32->horizontalScrollBarPolicy(), c.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w->sg8Icons32->horizontalScrollBarPolicy(),
+              c.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(w->sg8Icons32->isVisible());
     EXPECT_TRUE(w->sg8Icons32->hasFocus());
     EXPECT_EQ(w->ed8FileName->text(), DataFile(c.file));
-    for (QWidget* shown : std::initializer_list<QWidget*>{w->bb8copy, w->bb8CopyToFile, w->bu8MakeButton, w->ed8FileName})
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->bb8copy, w->bb8CopyToFile,
+                                                          w->bu8MakeButton, w->ed8FileName})
       EXPECT_TRUE(shown->isVisible());
   }
 }
@@ -113,8 +117,8 @@ TEST_F(IconWindowTest, ASkippedIconMovesTheLaterOnesLeft) {
   EXPECT_EQ(w->FileIndexOfCell(3), 3);
   EXPECT_EQ(w->FileIndexOfCell(4), 5);
   EXPECT_EQ(Difference(w->il8Icons[4], ExtractFileIcon(5, DataFile("modules64.dll"))), QString());
-  EXPECT_EQ(w->FileIndexOfCell(6), -1);  // the last cell stays empty
-  EXPECT_TRUE(dialogs.asked.size() == 1);   // and nothing was said about it
+  EXPECT_EQ(w->FileIndexOfCell(6), -1);    // the last cell stays empty
+  EXPECT_TRUE(dialogs.asked.size() == 1);  // and nothing was said about it
 }
 
 TEST_F(IconWindowTest, AFileWithoutIconsSaysSo) {
@@ -144,7 +148,8 @@ TEST_F(IconWindowTest, CopyTakesTheCellChosenWhenTheStripLostTheFocus) {
 TEST_F(IconWindowTest, SavingWritesTheIconOfTheChosenCell) {
   Extract(DataFile("modules32.exe"));
   ClickCell(4);  // shows file icon 5: icon 4 was skipped
-  const QString path = tempDir.filePath("my.pictures/chosen.ico");  // a dot in a folder is no extension
+  const QString path =
+      tempDir.filePath("my.pictures/chosen.ico");  // a dot in a folder is no extension
   QDir().mkpath(QFileInfo(path).path());
   dialogs.QueueSave(path);
   Click(w->bb8CopyToFile);
@@ -192,7 +197,8 @@ TEST_F(IconWindowTest, TheSystemListOpensTheDialogOnTheResolvedPath) {
   dialogs.QueueOpen({tempDir.filePath("windows/system32/shell32.dll")});
   w->lb8FileList->OnMouseUp(platform::MouseButton::Left);
   Pump();
-  EXPECT_EQ(dialogs.asked.back().open.fileName, QDir::toNativeSeparators(tempDir.filePath("windows/system32/shell32.dll")));
+  EXPECT_EQ(dialogs.asked.back().open.fileName,
+            QDir::toNativeSeparators(tempDir.filePath("windows/system32/shell32.dll")));
   EXPECT_FALSE(w->lb8FileList->isVisible());
   EXPECT_EQ(w->IconCount, 7);
 }
@@ -201,7 +207,8 @@ TEST_F(IconWindowTest, TheFolderSearchListsFilesAndOpensTheOneClicked) {
   QFile::copy(DataFile("modules64.dll"), tempDir.filePath("shell32.dll"));
   QFile::copy(DataFile("alpha.ico"), tempDir.filePath("notes.txt"));
   Click(w->bb8Directory);
-  for (QWidget* shown : std::initializer_list<QWidget*>{w->dl8Folders, w->dc8Drive, w->bu8Search, w->bu8Cancel})
+  for (QWidget* shown :
+       std::initializer_list<QWidget*>{w->dl8Folders, w->dc8Drive, w->bu8Search, w->bu8Cancel})
     EXPECT_TRUE(shown->isVisible());
   w->dl8Folders->SetDirectory(tempDir.path());
   Click(w->bu8Search);
@@ -218,7 +225,8 @@ TEST_F(IconWindowTest, TheFolderSearchListsFilesAndOpensTheOneClicked) {
   w->lb8Found->OnMouseUp(platform::MouseButton::Left);
   Pump();
   EXPECT_EQ(LastAsked().open.fileName, QDir::toNativeSeparators(tempDir.filePath("shell32.dll")));
-  for (QWidget* hidden : std::initializer_list<QWidget*>{w->lb8Found, w->bu8Cancel, w->sg8Icons32, w->dl8Folders})
+  for (QWidget* hidden :
+       std::initializer_list<QWidget*>{w->lb8Found, w->bu8Cancel, w->sg8Icons32, w->dl8Folders})
     EXPECT_FALSE(hidden->isVisible());  // cancelled: the window is empty
 }
 
