@@ -307,9 +307,11 @@ TEST_F(ButtonsTest, SavesTheButtonInTheFormatItsNameSays) {
   const QImage shown = clipboard.image;
   ASSERT_TRUE(QDir(tempDir.path()).mkpath("my.pictures"));
   const QString folder = tempDir.filePath("my.pictures/");
-  struct Case { const char* name; const char* format; } cases[] = {
-      {"button.bmp", "bmp"}, {"BUTTON.PNG", "png"}, {"button.jpg", "jpg"}, {"button", nullptr},
-      {"button.bitmap", nullptr}, {"a.b.c", "bmp"}};
+  struct Case {
+    const char* name;
+    const char* format;
+  } cases[] = {{"button.bmp", "bmp"}, {"BUTTON.PNG", "png"},      {"button.jpg", "jpg"},
+               {"button", nullptr},   {"button.bitmap", nullptr}, {"a.b.c", "bmp"}};
   for (const Case& c : cases) {
     const QString path = folder + c.name;
     dialogs.QueueSave(path);
@@ -332,11 +334,12 @@ TEST_F(ButtonsTest, SavesTheButtonInTheFormatItsNameSays) {
     ASSERT_EQ(saved.size(), QSize(102, 32)) << c.name;
     if (QByteArray(c.format) == "jpg") continue;  // lossy
     if (QByteArray(c.format) == "png") {
-      EXPECT_EQ(qAlpha(saved.pixel(0, 0)), 0);       // the margin
-      EXPECT_EQ(qAlpha(saved.pixel(1, 1)), 0);       // outside the ellipse, inside its box
-      EXPECT_EQ(qAlpha(saved.pixel(51, 16)), 255);   // the face
-      EXPECT_EQ(qAlpha(saved.pixel(1, 16)), 255);    // the outline
-      for (QPoint p : {QPoint(51, 16), QPoint(1, 16)}) EXPECT_EQ(saved.pixel(p) & 0xFFFFFF, shown.pixel(p) & 0xFFFFFF);
+      EXPECT_EQ(qAlpha(saved.pixel(0, 0)), 0);      // the margin
+      EXPECT_EQ(qAlpha(saved.pixel(1, 1)), 0);      // outside the ellipse, inside its box
+      EXPECT_EQ(qAlpha(saved.pixel(51, 16)), 255);  // the face
+      EXPECT_EQ(qAlpha(saved.pixel(1, 16)), 255);   // the outline
+      for (QPoint p : {QPoint(51, 16), QPoint(1, 16)})
+        EXPECT_EQ(saved.pixel(p) & 0xFFFFFF, shown.pixel(p) & 0xFFFFFF);
     } else {
       EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown) << c.name;
     }
@@ -362,7 +365,8 @@ TEST_F(ButtonsTest, FailedSaveSaysWhyAndTheWindowStaysUsable) {
   for (const QString& path : paths) {
     dialogs.QueueSave(path);
     Click(w->bbEToFile);
-    ASSERT_EQ(dialogs.asked.back().kind, platform::FakeDialogs::Asked::Message) << path.toStdString();
+    ASSERT_EQ(dialogs.asked.back().kind, platform::FakeDialogs::Asked::Message)
+        << path.toStdString();
     EXPECT_EQ(dialogs.asked.back().title, "Tessary");
     EXPECT_FALSE(dialogs.asked.back().text.isEmpty());
     EXPECT_TRUE(w->ButtonBitmap.isNull());
