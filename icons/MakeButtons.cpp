@@ -6,6 +6,8 @@
 #include "colour/colour_text.h"
 #include "colour/shared_colour_state.h"
 #include "icons/button_glyphs.h"
+#include "images/image_writer.h"
+#include "images/output_name.h"
 #include "platform/services.h"
 
 using namespace platform;
@@ -47,7 +49,8 @@ TfoEButtons::TfoEButtons() : Form(QStringLiteral("Create buttons"), 640, 480) {
                            QStringLiteral("Click to draw a button - move cursor to drawing surface "
                                           "below, click and drag mouse to form shape"),
                            true);
-  bbEPaintForm = MakeToolButton(p, 27, 3, ButtonGlyph::PaintForm, QStringLiteral("Paint background form"));
+  bbEPaintForm =
+      MakeToolButton(p, 27, 3, ButtonGlyph::PaintForm, QStringLiteral("Paint background form"));
   ebEShape = MakeEdit(p, 54, 3, 104, 22, true);
   ebEShape->setToolTip(QStringLiteral("Button shape"));
   udEShapes = MakeWrappingUpDown(p, 158, 3, kShapeCount - 1, QStringLiteral("Change button shape"));
@@ -58,19 +61,25 @@ TfoEButtons::TfoEButtons() : Form(QStringLiteral("Create buttons"), 640, 480) {
   paEColour->setGeometry(219, 4, 20, 20);
   paEColour->setFrameStyle(QFrame::Box | QFrame::Plain);
   paEColour->setToolTip(QStringLiteral("Current button colour"));
-  bbEColour = MakeToolButton(p, 241, 3, ButtonGlyph::Colour, QStringLiteral("Select button colour"));
-  bbEClipboard = MakeToolButton(p, 270, 3, ButtonGlyph::Clipboard, QStringLiteral("Copy image to clipboard"));
+  bbEColour =
+      MakeToolButton(p, 241, 3, ButtonGlyph::Colour, QStringLiteral("Select button colour"));
+  bbEClipboard =
+      MakeToolButton(p, 270, 3, ButtonGlyph::Clipboard, QStringLiteral("Copy image to clipboard"));
   bbEToFile = MakeToolButton(p, 294, 3, ButtonGlyph::ToFile, QStringLiteral("Copy image to file"));
   edEText = MakeEdit(p, 3, 27, 155, 22);
   edEText->setToolTip(QStringLiteral("Text to display on button"));
   bbEFont = MakeToolButton(p, 162, 27, ButtonGlyph::Font, QStringLiteral("Select font"));
   bbEIn = MakeToolButton(p, 191, 27, ButtonGlyph::In, QStringLiteral("Reduce button image width"));
-  bbEOut = MakeToolButton(p, 215, 27, ButtonGlyph::Out, QStringLiteral("Increase button image width"));
-  bbEDown = MakeToolButton(p, 239, 27, ButtonGlyph::Down, QStringLiteral("Decrease button image height"));
-  bbEUp = MakeToolButton(p, 263, 27, ButtonGlyph::Up, QStringLiteral("Increase button image height"));
+  bbEOut =
+      MakeToolButton(p, 215, 27, ButtonGlyph::Out, QStringLiteral("Increase button image width"));
+  bbEDown =
+      MakeToolButton(p, 239, 27, ButtonGlyph::Down, QStringLiteral("Decrease button image height"));
+  bbEUp =
+      MakeToolButton(p, 263, 27, ButtonGlyph::Up, QStringLiteral("Increase button image height"));
   sbEUpDown = MakeToolButton(p, 294, 27, ButtonGlyph::RaisedPressed,
                              QStringLiteral("Show button as raised/pressed"), true);
-  sbEShade = MakeToolButton(p, 318, 27, ButtonGlyph::LightDark, QStringLiteral("Select light/dark bevel"), true);
+  sbEShade = MakeToolButton(p, 318, 27, ButtonGlyph::LightDark,
+                            QStringLiteral("Select light/dark bevel"), true);
 
   foEMenu = MakeButton(this, QStringLiteral("Main menu"), 368, 3, 75, 22);
   foEQuit = MakeButton(this, QStringLiteral("Quit"), 368, 27, 75, 22);
@@ -145,8 +154,8 @@ void TfoEButtons::FormPaint() {
   SetWidgetColour(paEColour, ButtonColour);
   if (ButtonDrawn) PaintButton();
   ColourRequest = false;
-  // A repaint during a drag (a key, an uncovered window) erased the rubber band: it is drawn
-  // again, so that the next move removes it and not a second, phantom one.
+  // A repaint during a drag (a setting changed from the keyboard) erased the rubber band: it is
+  // drawn again, so that the next move removes it and does not draw a phantom one.
   if (ButtonDragging) DrawRubberBand(canvas(), *this);
 }
 
@@ -155,11 +164,9 @@ void TfoEButtons::FormMouseDown(MouseButton, int x, int y) {
   if (!DrawArmed || ButtonDragging) return;
   ButtonX1 = ButtonX2 = x;
   ButtonY1 = ButtonY2 = y;
-  // The window keeps the mouse until the release, wherever it goes.
+  // The window keeps the mouse until the release, wherever it goes; the rubber band draws with
+  // the inverting pen.
   ButtonDragging = true;
-  canvas().pen.mode = PenMode::Invert;
-  canvas().pen.width = 1;
-  canvas().brush.style = BrushStyle::Clear;
 }
 
 void TfoEButtons::FormMouseMove(int x, int y) {
@@ -253,33 +260,22 @@ void TfoEButtons::bbEPaintFormClick() {
   RequestColour();
 }
 
-void TfoEButtons::bbEInClick() {
-  if (ButtonX2 - ButtonX1 > kSmallestSide) {
-    --ButtonX2;
-    if (KeepsSquare(ButtonShape)) --ButtonY2;
+// One pixel more or less across (dx) or down (dy), the left and top corner staying; circle and
+// square change both together. Shrinking stops once that side is 12 pixels or less.
+void TfoEButtons::ResizeBy(int dx, int dy) {
+  const int side = dx != 0 ? ButtonX2 - ButtonX1 : ButtonY2 - ButtonY1;
+  const int step = dx + dy;
+  if (step > 0 || side > kSmallestSide) {
+    if (dx != 0 || KeepsSquare(ButtonShape)) ButtonX2 += step;
+    if (dy != 0 || KeepsSquare(ButtonShape)) ButtonY2 += step;
   }
   Refresh();
 }
 
-void TfoEButtons::bbEOutClick() {
-  ++ButtonX2;
-  if (KeepsSquare(ButtonShape)) ++ButtonY2;
-  Refresh();
-}
-
-void TfoEButtons::bbEDownClick() {
-  if (ButtonY2 - ButtonY1 > kSmallestSide) {
-    --ButtonY2;
-    if (KeepsSquare(ButtonShape)) --ButtonX2;
-  }
-  Refresh();
-}
-
-void TfoEButtons::bbEUpClick() {
-  ++ButtonY2;
-  if (KeepsSquare(ButtonShape)) ++ButtonX2;
-  Refresh();
-}
+void TfoEButtons::bbEInClick() { ResizeBy(-1, 0); }
+void TfoEButtons::bbEOutClick() { ResizeBy(1, 0); }
+void TfoEButtons::bbEDownClick() { ResizeBy(0, -1); }
+void TfoEButtons::bbEUpClick() { ResizeBy(0, 1); }
 
 void TfoEButtons::GetTheImage() {
   ButtonBitmap = ButtonImage(*this, edEText->text(), Color(), ButtonDrawn);
@@ -294,7 +290,25 @@ void TfoEButtons::bbEClipboardClick() {
   });
 }
 
-void TfoEButtons::bbEToFileClick() {}
+void TfoEButtons::bbEToFileClick() {
+  if (!sdEButtonBMP.Execute()) return;
+  const QString path = sdEButtonBMP.fileName;
+  if (!ExtensionRuleAccepts(path)) {
+    ShowMessage(this, path, QStringLiteral("Invalid file extension"));
+    return;
+  }
+  RunGuarded(this, [&] {
+    GetTheImage();
+    // A PNG button stands on nothing: what lies outside its shape is transparent.
+    if (FormatForName(path) == ImageFileFormat::Png) {
+      ButtonBitmap = TransparentButtonImage(*this, edEText->text(), Color(), ButtonDrawn);
+      if (ButtonBitmap.isNull()) throw std::bad_alloc();
+    }
+    const WriteResult written = WriteImageFile(ButtonBitmap, path);
+    ButtonBitmap = QImage();
+    if (!written) throw std::runtime_error(written.reason.toStdString());
+  });
+}
 
 void TfoEButtons::foEMenuClick() { SwitchTo(WindowId::Start); }
 

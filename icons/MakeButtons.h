@@ -91,6 +91,8 @@ class TfoEButtons : public platform::Form, public ButtonState {
   void CancelDrag();
   // Takes the window to the 24-bit colour window to fetch a colour.
   void RequestColour();
+  // The resize buttons' step.
+  void ResizeBy(int dx, int dy);
 };
 
 extern TfoEButtons* foEButtons;

@@ -9,7 +9,8 @@ TfoAImageSize* foAImageSize = nullptr;
 
 TfoAImageSize::TfoAImageSize() : Form(QStringLiteral("Find image size"), 212, 160) {
   RegisterWindow(WindowId::ImageSize, this);
-  buAMenu = MakeButton(this, QStringLiteral("Main menu"), 10, 95, 75, 25, QStringLiteral("Return to main menu"));
+  buAMenu = MakeButton(this, QStringLiteral("Main menu"), 10, 95, 75, 25,
+                       QStringLiteral("Return to main menu"));
   Button1 = MakeButton(this, QStringLiteral("Quit"), 110, 95);
   connect(buAMenu, &QPushButton::clicked, this, &TfoAImageSize::buAMenuClick);
   connect(Button1, &QPushButton::clicked, this, &TfoAImageSize::Button1Click);

@@ -12,9 +12,9 @@ class FakeDialogs : public Dialogs {
  public:
   struct Asked {
     enum Kind { Open, Save, Colour, Font, Message } kind = Open;
-    QString title;     // dialog title or message caption
+    QString title;  // dialog title or message caption
     QString filter;
-    QString text;      // message text
+    QString text;  // message text
     MessageButtons buttons = MessageButtons::Ok;
     TColor initialColour = 0;
     platform::Font initialFont;
@@ -65,9 +65,17 @@ class FakeDialogs : public Dialogs {
 
 class FakeClipboard : public Clipboard {
  public:
-  void SetText(const QString& t) override { text = t; image = QImage(); ++writes; }
+  void SetText(const QString& t) override {
+    text = t;
+    image = QImage();
+    ++writes;
+  }
   QString Text() const override { return text; }
-  void SetImage(const QImage& i) override { image = i; text.clear(); ++writes; }
+  void SetImage(const QImage& i) override {
+    image = i;
+    text.clear();
+    ++writes;
+  }
   QImage Image() const override { return image; }
 
   QString text;

@@ -49,8 +49,8 @@ class QtApplication : public Application {
 // form.
 QString ToQtFilter(const QString& filter);
 
-// Maps the classic face names to installed fonts of the same or close metrics, and makes
-// the classic window font the default of every control.
+// Maps the classic face names to their installed fonts (platform/fonts.h), and makes the
+// classic window font the default of every control.
 void InstallFontSubstitutions();
 
 }  // namespace platform

@@ -22,8 +22,8 @@ enum class MessageResult { Ok, Cancel, Yes, No };
 
 struct OpenRequest {
   QString title;
-  QString filter;        // "Label|*.a;*.b|Label2|*.c"
-  int filterIndex = 1;   // counted from 1
+  QString filter;       // "Label|*.a;*.b|Label2|*.c"
+  int filterIndex = 1;  // counted from 1
   QString initialDir;
   QString fileName;
   bool multiSelect = false;
@@ -36,7 +36,7 @@ struct SaveRequest {
   int filterIndex = 1;
   QString initialDir;
   QString fileName;
-  QString defaultExt;    // without the dot
+  QString defaultExt;  // without the dot
   bool overwritePrompt = false;
 };
 

@@ -3,7 +3,9 @@
 # the main menu, arms the draw button, drags a button out with the real mouse (first past
 # its final corner and back), checks on the screen that the button is painted and the rubber
 # band gone, copies the button and reads the image from the real clipboard: its size is the
-# button's in the program's own pixels plus the margin, also at a scale factor of 2.
+# button's in the program's own pixels plus the margin, also at a scale factor of 2. Then it
+# saves the button as a PNG through the real save dialog and lays the file over red with
+# ImageMagick: red shows round the shape, the face covers it.
 #
 # usage: buttons_e2e.sh PROGRAM PROBE SOURCE_DIR [SCALE]
 set -uo pipefail
@@ -17,6 +19,7 @@ assorted_tab=(255 78)
 buttons_button=(74 223)
 draw_button=(14 14)
 clipboard_button=(281 14)
+file_button=(305 14)
 quit_button=(405 38)
 start=(100 120)
 beyond=(400 300)   # the drag goes past its end first: this band must be wiped out
@@ -33,12 +36,8 @@ for tool in xclip xwininfo identify convert; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
 done
 
-export QT_SCALE_FACTOR=$scale
-start_program
-unset QT_SCALE_FACTOR
-echo "scale factor $scale"
+start_program_scaled "$scale"
 
-window_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
 screen_point() {  # window, client x, client y -> screen x y
   local ox oy
   read -r ox oy <<<"$(window_origin "$1")"
@@ -90,6 +89,31 @@ pixel() { convert "$work/button.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1
 [ "$(pixel 0 0)" = "$window_colour" ] || fail "the image's margin is $(pixel 0 0)"
 [ "$(pixel 101 41)" = "$FACE" ] || fail "the image's face is $(pixel 101 41)"
 echo "clipboard image $size"
+
+click_in "$maker" "${file_button[@]}"
+dialog=""
+for _ in $(seq 1 50); do
+  dialog=$(mapped_windows | awk -v maker="$maker" '$1 + 0 != maker + 0 { print $1; exit }')
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "no save dialog appeared"
+sleep 0.5
+xdotool type --delay 20 "$work/button.png"
+xdotool key Return
+for _ in $(seq 1 50); do
+  [ -s "$work/button.png" ] && [ "$(mapped_windows | wc -l)" -eq 1 ] && break
+  sleep 0.1
+done
+[ "$(identify -format '%m %wx%h' "$work/button.png" 2>/dev/null)" = "PNG $expected" ] ||
+  fail "the saved file is $(identify -format '%m %wx%h' "$work/button.png" 2>&1), expected PNG $expected"
+convert -size "$expected" xc:red "$work/button.png" -composite "$work/over_red.png" ||
+  fail "cannot lay the saved button over red"
+over_red() { convert "$work/over_red.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6; }
+[ "$(over_red 0 0)" = FF0000 ] && [ "$(over_red 3 3)" = FF0000 ] ||
+  fail "the saved button's background is not transparent ($(over_red 0 0), $(over_red 3 3))"
+[ "$(over_red 101 41)" = "$FACE" ] || fail "the saved button's face shows $(over_red 101 41) over red"
+echo "saved PNG $expected, transparent round its shape"
 
 click_in "$maker" "${quit_button[@]}"
 expect_clean_exit '"Quit"'

@@ -106,6 +106,20 @@ mapped_windows() {
   "$probe" windows "$app_pid"
 }
 
+# Starts the program as start_program does, at a scale factor (QT_SCALE_FACTOR) that the
+# test's own tools do not inherit.
+start_program_scaled() {
+  export QT_SCALE_FACTOR=$1
+  start_program
+  unset QT_SCALE_FACTOR
+  echo "scale factor $1"
+}
+
+# The screen position of a window's client origin: "x y".
+window_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
+}
+
 # Clicks at a client point of a window.
 click_at() {
   local window=$1 x=$2 y=$3

@@ -42,10 +42,7 @@ for tool in xclip xwininfo convert display; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
 done
 
-export QT_SCALE_FACTOR=$scale
-start_program
-unset QT_SCALE_FACTOR
-echo "scale factor $scale"
+start_program_scaled "$scale"
 root=$(xwininfo -root | awk '/Window id/ { print $4 }')
 
 screen_pixel() { "$probe" pixel "$root" "$1" "$2"; }
@@ -77,7 +74,6 @@ pink_point="$((stripe1_x + 45)) $row"
 echo "picture: stripes at $stripe1_x and $stripe2_x on row $row"
 
 # Client points of a window, in screen pixels.
-window_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
 click_in() {  # window, client x, client y (in the program's pixels)
   local ox oy
   read -r ox oy <<<"$(window_origin "$1")"

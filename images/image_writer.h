@@ -1,0 +1,42 @@
+#pragma once
+// The one image writer behind every save of the program: screen copies, icon buttons,
+// buttons, converted pictures and chopped segments.
+//
+// Promises to callers:
+//  - The format follows the file's own name, in any case: ".png" PNG, ".jpg" and ".jpeg"
+//    JPEG at the program's settings (quality 90, baseline, colour), anything else BMP
+//    (24 bits, bottom-up, info header; 8 bits with its colour table for a
+//    Format_Indexed8 picture). A file's name never lies about its contents.
+//  - PNG keeps an alpha channel when the picture has one; JPEG and BMP lay transparency
+//    over white.
+//  - The file appears whole or not at all: it is written under a temporary name beside it
+//    and renamed over any earlier file only once complete, so a failure leaves an earlier
+//    file of that name as it was. (A device such as /dev/full is written in place, since it
+//    cannot be replaced.)
+//  - Failure is returned as a sentence that says why (the folder does not exist, no
+//    permission, a folder of that name, the disk is full), never thrown and never silent.
+#include <QIODevice>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+enum class ImageFileFormat { Bmp, Png, Jpeg };
+
+ImageFileFormat FormatForName(const QString& path);
+
+// Encodes the picture in the format onto a device. Throws ImageError.
+void EncodeImage(const QImage& picture, ImageFileFormat format, QIODevice& out);
+
+struct WriteResult {
+  bool ok = true;
+  QString reason;  // why the file was not written, when !ok
+  explicit operator bool() const { return ok; }
+};
+
+[[nodiscard]] WriteResult WriteImageFile(const QImage& picture, const QString& path);
+
+// The same whole-or-nothing writing for any content: `write` fills the device, throwing
+// WriteError when the device fails, which comes back as the reason. Any other exception
+// (a fault of what is being converted) removes the partial file and goes on to the caller.
+[[nodiscard]] WriteResult WriteFileWith(const QString& path,
+                                        const std::function<void(QIODevice&)>& write);
