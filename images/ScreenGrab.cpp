@@ -63,8 +63,8 @@ Tfo9ScreenCopy::Tfo9ScreenCopy() : Form(QStringLiteral("Copy Screen"), 217, 191)
                        QStringLiteral("Left click in bottom square, drag cursor to bottom right of "
                                       "required section and release "),
                        0, 45, 136, 39);
-  UseSmallerFont(la9Left);
-  UseSmallerFont(la9Right);
+  FitWrappedLabel(la9Left);
+  FitWrappedLabel(la9Right);
   bu9WholeScreen = MakeButton(this, QStringLiteral("Whole screen"), 7, 96, 75, 25,
                               QStringLiteral("Select whole screen for copy"));
   bb9ClipboardCopy =
