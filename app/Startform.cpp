@@ -81,12 +81,15 @@ Tfo1Start::Tfo1Start()
   ts1Colours = NewPage(pa1Introduction, QStringLiteral("Colours"));
   bu1QuickPick = ToolRow(ts1Colours, 0, QStringLiteral("Quick Colour"), &la1QuickPick,
                          QStringLiteral("Select colour from dialog box and copy to clipboard"));
-  bu1AllColours = ToolRow(ts1Colours, 1, QStringLiteral("24 Bit Colours"), &la1AllColours,
-                          QStringLiteral("Display and select colours from the 24 bit colour palette"));
-  bu1HTMLColours = ToolRow(ts1Colours, 2, QStringLiteral("HTML Colours"), &la1HTMLColour,
-                           QStringLiteral("Display and select colours from the HTML named colours"));
-  bu1Browsers = ToolRow(ts1Colours, 3, QStringLiteral("Browsers"), &la1Browsers,
-                        QStringLiteral("Display and select colours from the browser non-dithered colours"));
+  bu1AllColours =
+      ToolRow(ts1Colours, 1, QStringLiteral("24 Bit Colours"), &la1AllColours,
+              QStringLiteral("Display and select colours from the 24 bit colour palette"));
+  bu1HTMLColours =
+      ToolRow(ts1Colours, 2, QStringLiteral("HTML Colours"), &la1HTMLColour,
+              QStringLiteral("Display and select colours from the HTML named colours"));
+  bu1Browsers =
+      ToolRow(ts1Colours, 3, QStringLiteral("Browsers"), &la1Browsers,
+              QStringLiteral("Display and select colours from the browser non-dithered colours"));
   bu1Picker = ToolRow(ts1Colours, 4, QStringLiteral("Screen picker"), &la1Picker,
                       QStringLiteral("Select colour of a pixel on the screen"));
   bu1ColourQuit = MakeButton(ts1Colours, QStringLiteral("Quit"), kQuitX, kQuitY);
@@ -94,8 +97,9 @@ Tfo1Start::Tfo1Start()
   ed1QuickHex->hide();
 
   ts1Images = NewPage(pa1Introduction, QStringLiteral("Images"));
-  bu1Icons = ToolRow(ts1Images, 0, QStringLiteral("Icons"), &la1Icons,
-                     QStringLiteral("Extract icons from files. Create buttons using extracted icons"));
+  bu1Icons =
+      ToolRow(ts1Images, 0, QStringLiteral("Icons"), &la1Icons,
+              QStringLiteral("Extract icons from files. Create buttons using extracted icons"));
   bu1ImageSize = ToolRow(ts1Images, 1, QStringLiteral("Image size"), &la1ImageSize,
                          QStringLiteral("Find image width and height for image files"));
   bu1Convert = ToolRow(ts1Images, 2, QStringLiteral("File convert"), &la1FileConvert,
@@ -110,8 +114,9 @@ Tfo1Start::Tfo1Start()
                          QStringLiteral("Select font name from dialog box and copy to clipboard"));
   bu1SpecialChars = ToolRow(ts1Assorted, 1, QStringLiteral("Special chars."), &la1SpecialChars,
                             QStringLiteral("Display and select HTML special characters"));
-  bu1CopyScreen = ToolRow(ts1Assorted, 2, QStringLiteral("Screen copy"), &la1ScreenCopy,
-                          QStringLiteral("Copy user selected portions of screen to clipboard or bitmap file"));
+  bu1CopyScreen =
+      ToolRow(ts1Assorted, 2, QStringLiteral("Screen copy"), &la1ScreenCopy,
+              QStringLiteral("Copy user selected portions of screen to clipboard or bitmap file"));
   bu1Buttons = ToolRow(ts1Assorted, 3, QStringLiteral("Create buttons"), &Label1,
                        QStringLiteral("Create SIMPLE button images with bevels, shades and text"));
   bu1AssortedQuit = MakeButton(ts1Assorted, QStringLiteral("Quit"), kQuitX, kQuitY);

@@ -52,7 +52,9 @@ void BM_RubberBandStep(benchmark::State& state) {
   state.SetLabel(ShapeNames[button.ButtonShape]);
 }
 BENCHMARK(BM_RubberBandStep)
-    ->Arg(kShapeEllipse)->Arg(kShapeRectangle)->Arg(kShapeRounded)
+    ->Arg(kShapeEllipse)
+    ->Arg(kShapeRectangle)
+    ->Arg(kShapeRounded)
     ->Unit(benchmark::kMicrosecond);
 
 // The peer: the same outlines drawn with an inverting QPainter straight on the surface.
@@ -86,7 +88,9 @@ void BM_RubberBandStepQPainter(benchmark::State& state) {
   state.SetLabel(ShapeNames[shape]);
 }
 BENCHMARK(BM_RubberBandStepQPainter)
-    ->Arg(kShapeEllipse)->Arg(kShapeRectangle)->Arg(kShapeRounded)
+    ->Arg(kShapeEllipse)
+    ->Arg(kShapeRectangle)
+    ->Arg(kShapeRounded)
     ->Unit(benchmark::kMicrosecond);
 
 // PaintButton for a 300 x 100 button with text, at the widest bevel.
@@ -109,7 +113,9 @@ void BM_PaintButton(benchmark::State& state) {
   state.SetLabel(ShapeNames[button.ButtonShape]);
 }
 BENCHMARK(BM_PaintButton)
-    ->Arg(kShapeEllipse)->Arg(kShapeRectangle)->Arg(kShapeRounded)
+    ->Arg(kShapeEllipse)
+    ->Arg(kShapeRectangle)
+    ->Arg(kShapeRounded)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,8 +21,9 @@
 namespace {
 
 QString WineFolder() {
-  for (const char* folder : {"/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows",
-                             "/usr/lib/i386-linux-gnu/wine/i386-windows"})
+  for (const char* folder :
+       {"/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows",
+        "/usr/lib/i386-linux-gnu/wine/i386-windows"})
     if (QFileInfo(folder).isDir()) return folder;
   return {};
 }

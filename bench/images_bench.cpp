@@ -140,12 +140,24 @@ void HeaderMemory(benchmark::State& state, const char* name) {
 
 // ---- conversions
 
-void ToJpegOurs(benchmark::State& s) { TimeProcess(s, {self, "--probe=to-jpeg", Path("photo.bmp"), Path("out1.jpg")}); }
-void ToJpegCjpeg(benchmark::State& s) { TimeProcess(s, {"cjpeg", "-quality", "90", "-outfile", Path("out2.jpg"), Path("photo.bmp")}); }
-void ToJpegConvert(benchmark::State& s) { TimeProcess(s, {"/usr/bin/convert", Path("photo.bmp"), "-quality", "90", Path("out3.jpg")}); }
-void ToBmpOurs(benchmark::State& s) { TimeProcess(s, {self, "--probe=to-bmp", Path("photo.jpg"), Path("out1.bmp")}); }
-void ToBmpDjpeg(benchmark::State& s) { TimeProcess(s, {"djpeg", "-bmp", "-outfile", Path("out2.bmp"), Path("photo.jpg")}); }
-void ToBmpConvert(benchmark::State& s) { TimeProcess(s, {"/usr/bin/convert", Path("photo.jpg"), Path("out3.bmp")}); }
+void ToJpegOurs(benchmark::State& s) {
+  TimeProcess(s, {self, "--probe=to-jpeg", Path("photo.bmp"), Path("out1.jpg")});
+}
+void ToJpegCjpeg(benchmark::State& s) {
+  TimeProcess(s, {"cjpeg", "-quality", "90", "-outfile", Path("out2.jpg"), Path("photo.bmp")});
+}
+void ToJpegConvert(benchmark::State& s) {
+  TimeProcess(s, {"/usr/bin/convert", Path("photo.bmp"), "-quality", "90", Path("out3.jpg")});
+}
+void ToBmpOurs(benchmark::State& s) {
+  TimeProcess(s, {self, "--probe=to-bmp", Path("photo.jpg"), Path("out1.bmp")});
+}
+void ToBmpDjpeg(benchmark::State& s) {
+  TimeProcess(s, {"djpeg", "-bmp", "-outfile", Path("out2.bmp"), Path("photo.jpg")});
+}
+void ToBmpConvert(benchmark::State& s) {
+  TimeProcess(s, {"/usr/bin/convert", Path("photo.jpg"), Path("out3.bmp")});
+}
 
 // The conversions in this process, without a process start.
 void ToJpegInProcess(benchmark::State& s) {
@@ -167,9 +179,15 @@ int Probe(const std::string& what, char** args) {
       return SizeReaderForExtension(LowerExtension(path))(path).Found() ? 0 : 1;
     }
     if (what == "to-jpeg")
-      return ConvertBmpToJpeg(QString::fromLocal8Bit(args[0]), QString::fromLocal8Bit(args[1])).written ? 0 : 1;
+      return ConvertBmpToJpeg(QString::fromLocal8Bit(args[0]), QString::fromLocal8Bit(args[1]))
+                     .written
+                 ? 0
+                 : 1;
     if (what == "to-bmp")
-      return ConvertJpegToBmp(QString::fromLocal8Bit(args[0]), QString::fromLocal8Bit(args[1])).written ? 0 : 1;
+      return ConvertJpegToBmp(QString::fromLocal8Bit(args[0]), QString::fromLocal8Bit(args[1]))
+                     .written
+                 ? 0
+                 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
   }
@@ -191,22 +209,33 @@ int main(int argc, char** argv) {
 
   for (const char* name : {"photo.jpg", "photo.png", "photo.gif", "photo.bmp", "icon.ico"}) {
     benchmark::RegisterBenchmark((std::string("Size/ours/") + name).c_str(), HeaderOurs, name);
-    benchmark::RegisterBenchmark((std::string("Size/QImageReader/") + name).c_str(), HeaderQt, name);
+    benchmark::RegisterBenchmark((std::string("Size/QImageReader/") + name).c_str(), HeaderQt,
+                                 name);
   }
   for (const char* name : {"tiny.jpg", "huge.jpg"})
     benchmark::RegisterBenchmark((std::string("SizeProcess/") + name).c_str(), HeaderMemory, name)
-        ->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
   const struct {
     const char* name;
     void (*run)(benchmark::State&);
   } conversions[] = {
-      {"BmpToJpeg/ours", ToJpegOurs},   {"BmpToJpeg/cjpeg", ToJpegCjpeg}, {"BmpToJpeg/convert", ToJpegConvert},
-      {"JpegToBmp/ours", ToBmpOurs},    {"JpegToBmp/djpeg", ToBmpDjpeg},  {"JpegToBmp/convert", ToBmpConvert},
+      {"BmpToJpeg/ours", ToJpegOurs},       {"BmpToJpeg/cjpeg", ToJpegCjpeg},
+      {"BmpToJpeg/convert", ToJpegConvert}, {"JpegToBmp/ours", ToBmpOurs},
+      {"JpegToBmp/djpeg", ToBmpDjpeg},      {"JpegToBmp/convert", ToBmpConvert},
   };
   for (const auto& c : conversions)
-    benchmark::RegisterBenchmark(c.name, c.run)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("BmpToJpeg/ours_in_process", ToJpegInProcess)->Iterations(5)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("JpegToBmp/ours_in_process", ToBmpInProcess)->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(c.name, c.run)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BmpToJpeg/ours_in_process", ToJpegInProcess)
+      ->Iterations(5)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("JpegToBmp/ours_in_process", ToBmpInProcess)
+      ->Iterations(5)
+      ->Unit(benchmark::kMillisecond);
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -75,14 +75,14 @@ void BM_PickerMove(benchmark::State& state) {
   Tfo6Picker picker;
   picker.show();
   QApplication::processEvents();
-  picker.SimulateMouseDown(platform::MouseButton::Left, 20, 20);
+  picker.FormMouseDown(platform::MouseButton::Left, 20, 20);
   int step = 0;
   for (auto _ : state) {
     step = (step + 7) % 500;
-    picker.SimulateMouseMove(step, step / 2);
+    picker.FormMouseMove(step, step / 2);
     QApplication::processEvents();
   }
-  picker.SimulateMouseUp(platform::MouseButton::Left, 0, 0);
+  picker.FormMouseUp(platform::MouseButton::Left, 0, 0);
 }
 BENCHMARK(BM_PickerMove)->Unit(benchmark::kMicrosecond);
 
@@ -90,8 +90,8 @@ BENCHMARK(BM_PickerMove)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  platform::InstallServices({&qtDialogs, &qtClipboard, &qtScreen, &qtShell, &qtClock,
-                             &qtApplication});
+  platform::InstallServices(
+      {&qtDialogs, &qtClipboard, &qtScreen, &qtShell, &qtClock, &qtApplication});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -52,7 +52,8 @@ Tfo2all::Tfo2all()
   bu2Quit = MakeButton(this, QStringLiteral("Quit"), 260, 393, 50, 20);
   la2warning = MakeWrappedLabel(
       this,
-      QStringLiteral("These colours may be dithered if the video display palette is configured for 256 colours"),
+      QStringLiteral(
+          "These colours may be dithered if the video display palette is configured for 256 colours"),
       30, 398, 220, 26);
   connect(bu2ToNames, &QPushButton::clicked, this, &Tfo2all::bu2ToNamesClick);
   connect(bu2Navigator, &QPushButton::clicked, this, &Tfo2all::bu2NavigatorClick);
@@ -165,12 +166,12 @@ QFrame* Tfo2all::BuildPanel(int top, const QString& heading, bool fore) {
   value->SetUpperCase(true);
   QToolButton* copy = MakeCopyButton(panel, kDecimalLeft + kValueWidth + 4, kValueTop - 1,
                                      QStringLiteral("Copy %1 value to clipboard").arg(side), 22);
-  QPushButton* browser = MakeButton(
-      panel, QStringLiteral("Browser"), kSideLeft, kRowTop[0], kSideWidth, 20,
-      fore ? QStringLiteral("Convert to nearest undithered Netscape Navigator colour")
-           : QStringLiteral("Convert to nearest undithered  Netscape Navigator colour"));
-  QPushButton* hue = MakeButton(panel, QStringLiteral("HSL"), kSideLeft, kRowTop[1], kSideWidth,
-                                20, QStringLiteral("Alter hue, saturation and luminosity"));
+  QPushButton* browser =
+      MakeButton(panel, QStringLiteral("Browser"), kSideLeft, kRowTop[0], kSideWidth, 20,
+                 fore ? QStringLiteral("Convert to nearest undithered Netscape Navigator colour")
+                      : QStringLiteral("Convert to nearest undithered  Netscape Navigator colour"));
+  QPushButton* hue = MakeButton(panel, QStringLiteral("HSL"), kSideLeft, kRowTop[1], kSideWidth, 20,
+                                QStringLiteral("Alter hue, saturation and luminosity"));
 
   if (fore) {
     la2fore = headingLabel;
@@ -228,8 +229,8 @@ void Tfo2all::FormCreate() {
   BackRed = BackGreen = BackBlue = 0;
   ColourRequest = false;
   // The controls take the start values quietly: nothing is painted or published yet.
-  const QSignalBlocker quiet[] = {QSignalBlocker(sc2ForeRed),  QSignalBlocker(sc2ForeGreen),
-                                  QSignalBlocker(sc2ForeBlue), QSignalBlocker(sc2BackRed),
+  const QSignalBlocker quiet[] = {QSignalBlocker(sc2ForeRed),   QSignalBlocker(sc2ForeGreen),
+                                  QSignalBlocker(sc2ForeBlue),  QSignalBlocker(sc2BackRed),
                                   QSignalBlocker(sc2BackGreen), QSignalBlocker(sc2BackBlue)};
   RefreshPanel(fore_);
   RefreshPanel(back_);
@@ -395,7 +396,9 @@ void Tfo2all::HexValueCommit(ColourPanel& panel) {
   SetPanelColour(panel, s.toUpper());
 }
 
-void Tfo2all::SnapPanel(ColourPanel& panel) { SetPanelColour(panel, SnapToBrowserColour(*panel.hex)); }
+void Tfo2all::SnapPanel(ColourPanel& panel) {
+  SetPanelColour(panel, SnapToBrowserColour(*panel.hex));
+}
 
 // Whether the user pressed OK or Cancel does not matter: after Cancel the dialog still
 // holds the colour it was opened on.
@@ -416,8 +419,9 @@ void Tfo2all::Refuse(Edit* box) {
   refocusing_ = nullptr;
 }
 
-bool Tfo2all::IsRealExit(const Edit* box) const { return refocusing_ == nullptr || refocusing_ == box; }
-
+bool Tfo2all::IsRealExit(const Edit* box) const {
+  return refocusing_ == nullptr || refocusing_ == box;
+}
 
 bool Tfo2all::MoveFocusOnEnter(QChar key, Edit* next) {
   if (key != kEnter) return false;
@@ -449,11 +453,19 @@ void Tfo2all::ed2BackBlueHexExit() { PairCommit(back_, 2); }
 void Tfo2all::ed2ForeHexValueExit() { HexValueCommit(fore_); }
 void Tfo2all::ed2BackHexValueExit() { HexValueCommit(back_); }
 
-bool Tfo2all::ed2ForeRedDecimalKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2ForeGreenDecimal); }
-bool Tfo2all::ed2ForeGreenDecimalKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2ForeBlueDecimal); }
+bool Tfo2all::ed2ForeRedDecimalKeyPress(QChar k) {
+  return MoveFocusOnEnter(k, ed2ForeGreenDecimal);
+}
+bool Tfo2all::ed2ForeGreenDecimalKeyPress(QChar k) {
+  return MoveFocusOnEnter(k, ed2ForeBlueDecimal);
+}
 bool Tfo2all::ed2ForeBlueDecimalKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2BackRedDecimal); }
-bool Tfo2all::ed2BackRedDecimalKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2BackGreenDecimal); }
-bool Tfo2all::ed2BackGreenDecimalKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2BackBlueDecimal); }
+bool Tfo2all::ed2BackRedDecimalKeyPress(QChar k) {
+  return MoveFocusOnEnter(k, ed2BackGreenDecimal);
+}
+bool Tfo2all::ed2BackGreenDecimalKeyPress(QChar k) {
+  return MoveFocusOnEnter(k, ed2BackBlueDecimal);
+}
 bool Tfo2all::ed2BackBlueDecimalKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2ForeRedDecimal); }
 bool Tfo2all::ed2ForeRedHexKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2ForeGreenHex); }
 bool Tfo2all::ed2ForeGreenHexKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2ForeBlueHex); }
@@ -482,8 +494,10 @@ void Tfo2all::bu2MainMenu() {
 
 void Tfo2all::bu2IconsClick() {
   WindowId target = WindowId::Start;
-  if (ReturnTarget == kReturnToIcons) target = WindowId::Icons;
-  else if (ReturnTarget == kReturnToButtons) target = WindowId::Buttons;
+  if (ReturnTarget == kReturnToIcons)
+    target = WindowId::Icons;
+  else if (ReturnTarget == kReturnToButtons)
+    target = WindowId::Buttons;
   SwitchTo(target);
   EndRequest();
 }

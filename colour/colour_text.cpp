@@ -48,8 +48,7 @@ TColor ColourTextToValue(const QString& colourText) {
 }
 
 QString ValueToColourText(TColor value) {
-  return JoinColourText(RedOf(value), GreenOf(value),
-                        BlueOf(value));
+  return JoinColourText(RedOf(value), GreenOf(value), BlueOf(value));
 }
 
 QString ChannelDecimalText(int value) { return QString::number(value); }

@@ -6,9 +6,9 @@
 #include <optional>
 
 struct GridGeometry {
-  int left, top;                 // top-left corner of cell (0, 0)
-  int columnPitch, rowPitch;     // distance from one cell to the next
-  int cellWidth, cellHeight;     // painted size of a cell
+  int left, top;              // top-left corner of cell (0, 0)
+  int columnPitch, rowPitch;  // distance from one cell to the next
+  int cellWidth, cellHeight;  // painted size of a cell
   int columns, rows;
 };
 

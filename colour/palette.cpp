@@ -16,9 +16,9 @@ CellRect PaletteCellRect(int column, int row) {
 }
 
 std::optional<QString> PaletteCellAt(int x, int y) {
-  static constexpr GridGeometry kGrid{kPaletteLeft,      kPaletteTop,        kPaletteColumnPitch,
-                                      kPaletteRowPitch,  kPaletteCellWidth,  kPaletteCellHeight,
-                                      kPaletteColumns,   kPaletteRows};
+  static constexpr GridGeometry kGrid{kPaletteLeft,     kPaletteTop,       kPaletteColumnPitch,
+                                      kPaletteRowPitch, kPaletteCellWidth, kPaletteCellHeight,
+                                      kPaletteColumns,  kPaletteRows};
   const std::optional<QPoint> cell = GridCellAt(kGrid, x, y);
   if (!cell) return std::nullopt;
   const ChannelValues c = PaletteCellColour(cell->x(), cell->y());
@@ -29,13 +29,13 @@ std::vector<PaletteLabel> PaletteLabels() {
   std::vector<PaletteLabel> labels;
   labels.reserve(kPaletteColumns + 2 * kPaletteRows);
   for (int c = 0; c < kPaletteColumns; ++c)
-    labels.push_back({363 + kPaletteColumnPitch * c, -1, ChannelPairText(51 * c),
-                      RGBValue(0, 128, 0)});
+    labels.push_back(
+        {363 + kPaletteColumnPitch * c, -1, ChannelPairText(51 * c), RGBValue(0, 128, 0)});
   for (int r = 0; r < kPaletteRows; ++r)
     labels.push_back({336, 10 + kPaletteRowPitch * r, ChannelPairText(PaletteCellColour(0, r).red),
                       RGBValue(255, 0, 0)});
   for (int r = 0; r < kPaletteRows; ++r)
-    labels.push_back({593, 10 + kPaletteRowPitch * r,
-                      ChannelPairText(PaletteCellColour(0, r).blue), RGBValue(0, 0, 255)});
+    labels.push_back({593, 10 + kPaletteRowPitch * r, ChannelPairText(PaletteCellColour(0, r).blue),
+                      RGBValue(0, 0, 255)});
   return labels;
 }

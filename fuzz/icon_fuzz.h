@@ -14,7 +14,8 @@ inline void ExerciseIconContainer(const icons::IconContainer* container) {
     const auto entries = container->Group(i);
     for (const auto& e : entries)
       if (const auto image = icons::DecodeIconImage(e.data))
-        if (image->width() > icons::kMaxIconSide || image->height() > icons::kMaxIconSide) __builtin_trap();
+        if (image->width() > icons::kMaxIconSide || image->height() > icons::kMaxIconSide)
+          __builtin_trap();
     if (const auto icon = icons::IconAt32(entries))
       if (icon->size() != QSize(32, 32)) __builtin_trap();
   }

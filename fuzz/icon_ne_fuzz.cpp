@@ -1,5 +1,5 @@
-// The icon reader on 16-bit NE modules and icon libraries: any bytes give a count and icons or nothing, without a
-// crash, a hang or a read outside the input.
+// The icon reader on 16-bit NE modules and icon libraries: any bytes give a count and icons or
+// nothing, without a crash, a hang or a read outside the input.
 #include <cstddef>
 #include <cstdint>
 

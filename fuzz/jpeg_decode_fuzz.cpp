@@ -15,8 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ImageSize s = ReadJpegSize(buffer);
     if (uint64_t(s.width) * s.height > 4096 * 4096) return 0;
     buffer.seek(0);
-    const DecodedPicture d = DecodeJpeg(buffer, size % 2 ? JpegPixels::Rgb : JpegPixels::Palette236);
-    if (uint32_t(d.image.width()) != s.width || uint32_t(d.image.height()) != s.height) __builtin_trap();
+    const DecodedPicture d =
+        DecodeJpeg(buffer, size % 2 ? JpegPixels::Rgb : JpegPixels::Palette236);
+    if (uint32_t(d.image.width()) != s.width || uint32_t(d.image.height()) != s.height)
+      __builtin_trap();
   } catch (const ImageError&) {
   }
   return 0;

@@ -49,7 +49,8 @@ TfoEButtons::TfoEButtons() : Form(QStringLiteral("Create buttons"), 640, 480) {
                            QStringLiteral("Click to draw a button - move cursor to drawing surface "
                                           "below, click and drag mouse to form shape"),
                            true);
-  bbEPaintForm = MakeToolButton(p, 27, 3, ButtonGlyph::PaintForm, QStringLiteral("Paint background form"));
+  bbEPaintForm =
+      MakeToolButton(p, 27, 3, ButtonGlyph::PaintForm, QStringLiteral("Paint background form"));
   ebEShape = MakeEdit(p, 54, 3, 104, 22, true);
   ebEShape->setToolTip(QStringLiteral("Button shape"));
   udEShapes = MakeWrappingUpDown(p, 158, 3, kShapeCount - 1, QStringLiteral("Change button shape"));
@@ -60,19 +61,25 @@ TfoEButtons::TfoEButtons() : Form(QStringLiteral("Create buttons"), 640, 480) {
   paEColour->setGeometry(219, 4, 20, 20);
   paEColour->setFrameStyle(QFrame::Box | QFrame::Plain);
   paEColour->setToolTip(QStringLiteral("Current button colour"));
-  bbEColour = MakeToolButton(p, 241, 3, ButtonGlyph::Colour, QStringLiteral("Select button colour"));
-  bbEClipboard = MakeToolButton(p, 270, 3, ButtonGlyph::Clipboard, QStringLiteral("Copy image to clipboard"));
+  bbEColour =
+      MakeToolButton(p, 241, 3, ButtonGlyph::Colour, QStringLiteral("Select button colour"));
+  bbEClipboard =
+      MakeToolButton(p, 270, 3, ButtonGlyph::Clipboard, QStringLiteral("Copy image to clipboard"));
   bbEToFile = MakeToolButton(p, 294, 3, ButtonGlyph::ToFile, QStringLiteral("Copy image to file"));
   edEText = MakeEdit(p, 3, 27, 155, 22);
   edEText->setToolTip(QStringLiteral("Text to display on button"));
   bbEFont = MakeToolButton(p, 162, 27, ButtonGlyph::Font, QStringLiteral("Select font"));
   bbEIn = MakeToolButton(p, 191, 27, ButtonGlyph::In, QStringLiteral("Reduce button image width"));
-  bbEOut = MakeToolButton(p, 215, 27, ButtonGlyph::Out, QStringLiteral("Increase button image width"));
-  bbEDown = MakeToolButton(p, 239, 27, ButtonGlyph::Down, QStringLiteral("Decrease button image height"));
-  bbEUp = MakeToolButton(p, 263, 27, ButtonGlyph::Up, QStringLiteral("Increase button image height"));
+  bbEOut =
+      MakeToolButton(p, 215, 27, ButtonGlyph::Out, QStringLiteral("Increase button image width"));
+  bbEDown =
+      MakeToolButton(p, 239, 27, ButtonGlyph::Down, QStringLiteral("Decrease button image height"));
+  bbEUp =
+      MakeToolButton(p, 263, 27, ButtonGlyph::Up, QStringLiteral("Increase button image height"));
   sbEUpDown = MakeToolButton(p, 294, 27, ButtonGlyph::RaisedPressed,
                              QStringLiteral("Show button as raised/pressed"), true);
-  sbEShade = MakeToolButton(p, 318, 27, ButtonGlyph::LightDark, QStringLiteral("Select light/dark bevel"), true);
+  sbEShade = MakeToolButton(p, 318, 27, ButtonGlyph::LightDark,
+                            QStringLiteral("Select light/dark bevel"), true);
 
   foEMenu = MakeButton(this, QStringLiteral("Main menu"), 368, 3, 75, 22);
   foEQuit = MakeButton(this, QStringLiteral("Quit"), 368, 27, 75, 22);

@@ -9,7 +9,8 @@ Tfo8Icons* fo8Icons = nullptr;
 
 Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("32 pixel Icon extraction"), 430, 330) {
   RegisterWindow(WindowId::Icons, this);
-  bu8MainMenu = MakeButton(this, QStringLiteral("Main menu"), 24, 250, 75, 25, QStringLiteral("Return to main menu"));
+  bu8MainMenu = MakeButton(this, QStringLiteral("Main menu"), 24, 250, 75, 25,
+                           QStringLiteral("Return to main menu"));
   bu8quit = MakeButton(this, QStringLiteral("Quit"), 112, 250);
   connect(bu8MainMenu, &QPushButton::clicked, this, &Tfo8Icons::bu8MainMenuClick);
   connect(bu8quit, &QPushButton::clicked, this, &Tfo8Icons::bu8quitClick);

@@ -1,6 +1,6 @@
 #pragma once
-// The "32 pixel Icon extraction" window. Its tools are still to come; for now it offers the way back to
-// the main menu and "Quit".
+// The "32 pixel Icon extraction" window. Its tools are still to come; for now it offers the way
+// back to the main menu and "Quit".
 #include <QPushButton>
 
 #include "platform/form.h"

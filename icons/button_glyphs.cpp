@@ -146,7 +146,8 @@ Draw DrawOf(ButtonGlyph glyph) {
     case ButtonGlyph::RaisedPressed:
       return [=](QPainter& p) { Bevel(p, Qt::white, QColor(128, 128, 128), face); };
     case ButtonGlyph::LightDark:
-      return [=](QPainter& p) { Bevel(p, Qt::white, QColor(192, 192, 192), QColor(192, 192, 192)); };
+      return
+          [=](QPainter& p) { Bevel(p, Qt::white, QColor(192, 192, 192), QColor(192, 192, 192)); };
   }
   return [](QPainter&) {};
 }

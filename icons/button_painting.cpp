@@ -175,7 +175,8 @@ void OrderPair(int& a, int& b) {
 }
 
 void UpdateCornerSize(ButtonState& s) {
-  s.CornerSize = std::min(std::abs(s.ButtonX2 - s.ButtonX1) / 2, std::abs(s.ButtonY2 - s.ButtonY1) / 2);
+  s.CornerSize =
+      std::min(std::abs(s.ButtonX2 - s.ButtonX1) / 2, std::abs(s.ButtonY2 - s.ButtonY1) / 2);
 }
 
 void PaintButton(Canvas& canvas, ButtonState& state, const QString& text) {
@@ -196,8 +197,12 @@ void DrawRubberBand(Canvas& canvas, ButtonState& s) {
   canvas.pen.width = 1;
   canvas.brush.style = BrushStyle::Clear;
   switch (FamilyOf(s.ButtonShape)) {
-    case ShapeFamily::Ellipse: canvas.Ellipse(s.ButtonX1, s.ButtonY1, s.ButtonX2, s.ButtonY2); break;
-    case ShapeFamily::Rectangle: canvas.Rectangle(s.ButtonX1, s.ButtonY1, s.ButtonX2, s.ButtonY2); break;
+    case ShapeFamily::Ellipse:
+      canvas.Ellipse(s.ButtonX1, s.ButtonY1, s.ButtonX2, s.ButtonY2);
+      break;
+    case ShapeFamily::Rectangle:
+      canvas.Rectangle(s.ButtonX1, s.ButtonY1, s.ButtonX2, s.ButtonY2);
+      break;
     case ShapeFamily::Rounded:
       UpdateCornerSize(s);
       canvas.RoundRect(s.ButtonX1, s.ButtonY1, s.ButtonX2, s.ButtonY2, s.CornerSize, s.CornerSize);
@@ -211,7 +216,8 @@ void MoveDragCorner(ButtonState& s, int x, int y) {
 }
 
 QSize ButtonImageSize(const ButtonState& state) {
-  return QSize(std::abs(state.ButtonX2 - state.ButtonX1) + 2, std::abs(state.ButtonY2 - state.ButtonY1) + 2);
+  return QSize(std::abs(state.ButtonX2 - state.ButtonX1) + 2,
+               std::abs(state.ButtonY2 - state.ButtonY1) + 2);
 }
 
 QImage ButtonImage(const ButtonState& state, const QString& text, TColor windowColour, bool drawn) {

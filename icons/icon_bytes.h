@@ -22,9 +22,7 @@ inline std::optional<Bytes> Tail(Bytes bytes, std::uint64_t offset) {
   return bytes.subspan(std::size_t(offset));
 }
 
-inline std::uint16_t Le16(Bytes b, std::size_t at) {
-  return std::uint16_t(b[at] | b[at + 1] << 8);
-}
+inline std::uint16_t Le16(Bytes b, std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); }
 
 inline std::uint32_t Le32(Bytes b, std::size_t at) {
   return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |

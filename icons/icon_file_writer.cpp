@@ -66,7 +66,8 @@ QByteArray IconFileBytes(const QImage& icon) {
   Put32(out, 0);  // no compression
   Put32(out, std::uint32_t(colourSize));
   for (int i = 0; i < 4; ++i) Put32(out, 0);  // resolutions, colours used and important
-  for (QRgb c : kStandardPalette) Put32(out, std::uint32_t(qBlue(c) | qGreen(c) << 8 | qRed(c) << 16));
+  for (QRgb c : kStandardPalette)
+    Put32(out, std::uint32_t(qBlue(c) | qGreen(c) << 8 | qRed(c) << 16));
 
   QByteArray colour(colourSize, '\0'), mask(maskSize, '\0');
   for (int y = 0; y < h; ++y) {
@@ -89,7 +90,8 @@ void WriteIconFile(const QImage& icon, const QString& path) {
   const QByteArray bytes = IconFileBytes(icon);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
 }  // namespace icons

@@ -11,7 +11,8 @@ namespace {
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t Be32(Bytes b, std::size_t at) {
-  return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+  return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+         std::uint32_t(b[at + 2]) << 8 | b[at + 3];
 }
 
 bool IsPng(Bytes data) {
@@ -30,9 +31,11 @@ void ClearTransparentPixels(QImage& image) {
 std::optional<QImage> DecodePng(Bytes data) {
   // The size is read from the header before the decoder is trusted with the stream.
   const auto head = Slice(data, 0, 24);
-  if (!head || std::memcmp(head->data() + 12, "IHDR", 4) != 0 || data.size() > INT_MAX) return std::nullopt;
+  if (!head || std::memcmp(head->data() + 12, "IHDR", 4) != 0 || data.size() > INT_MAX)
+    return std::nullopt;
   const std::uint32_t width = Be32(*head, 16), height = Be32(*head, 20);
-  if (width == 0 || height == 0 || width > kMaxIconSide || height > kMaxIconSide) return std::nullopt;
+  if (width == 0 || height == 0 || width > kMaxIconSide || height > kMaxIconSide)
+    return std::nullopt;
   QImage image;
   if (!image.loadFromData(data.data(), int(data.size()), "PNG")) return std::nullopt;
   if (image.width() != int(width) || image.height() != int(height)) return std::nullopt;
@@ -59,13 +62,15 @@ std::optional<QImage> DecodeDib(Bytes data) {
   if (headerSize < 40 || compression != 0 || width <= 0 || width > kMaxIconSide || height <= 0 ||
       height > kMaxIconSide)
     return std::nullopt;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return std::nullopt;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    return std::nullopt;
 
   // Palette images have 2^bits entries unless fewer are used; deeper images may carry an
   // optional table, which is skipped.
   const std::uint32_t fullPalette = bits <= 8 ? 1u << bits : 0;
   const std::uint32_t tableCount =
-      bits <= 8 ? (coloursUsed && coloursUsed < fullPalette ? coloursUsed : fullPalette) : coloursUsed;
+      bits <= 8 ? (coloursUsed && coloursUsed < fullPalette ? coloursUsed : fullPalette)
+                : coloursUsed;
   const auto table = Slice(data, headerSize, std::uint64_t(tableCount) * 4);
   if (!table) return std::nullopt;
   const std::uint64_t colourStride = (std::uint64_t(width) * bits + 31) / 32 * 4;
@@ -78,21 +83,24 @@ std::optional<QImage> DecodeDib(Bytes data) {
 
   bool anyAlpha = false;
   if (bits == 32)
-    for (std::size_t at = 3; at < colour->size() && !anyAlpha; at += 4) anyAlpha = (*colour)[at] != 0;
+    for (std::size_t at = 3; at < colour->size() && !anyAlpha; at += 4)
+      anyAlpha = (*colour)[at] != 0;
 
   QImage image(width, height, QImage::Format_ARGB32);
   if (image.isNull()) return std::nullopt;
   for (int y = 0; y < height; ++y) {
-    const Bytes row = colour->subspan(std::size_t(colourStride) * (height - 1 - y), std::size_t(colourStride));
+    const Bytes row =
+        colour->subspan(std::size_t(colourStride) * (height - 1 - y), std::size_t(colourStride));
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x) {
       int r = 0, g = 0, b = 0, a = 255;
       if (bits <= 8) {
         const int perByte = 8 / bits;
-        const unsigned index = row[std::size_t(x / perByte)] >> (8 - bits * (x % perByte + 1)) & ((1u << bits) - 1);
-        if (index < tableCount) std::tie(b, g, r) = std::tuple(int((*table)[index * 4]),
-                                                               int((*table)[index * 4 + 1]),
-                                                               int((*table)[index * 4 + 2]));
+        const unsigned index =
+            row[std::size_t(x / perByte)] >> (8 - bits * (x % perByte + 1)) & ((1u << bits) - 1);
+        if (index < tableCount)
+          std::tie(b, g, r) = std::tuple(int((*table)[index * 4]), int((*table)[index * 4 + 1]),
+                                         int((*table)[index * 4 + 2]));
       } else if (bits == 16) {
         const unsigned v = Le16(row, std::size_t(x) * 2);
         r = Widen5(v >> 10 & 31), g = Widen5(v >> 5 & 31), b = Widen5(v & 31);
@@ -102,7 +110,8 @@ std::optional<QImage> DecodeDib(Bytes data) {
         if (anyAlpha) a = row[at + 3];
       }
       if (!anyAlpha && mask) {
-        const Bytes maskRow = mask->subspan(std::size_t(maskStride) * (height - 1 - y), std::size_t(maskStride));
+        const Bytes maskRow =
+            mask->subspan(std::size_t(maskStride) * (height - 1 - y), std::size_t(maskStride));
         if (maskRow[std::size_t(x / 8)] & (0x80 >> (x % 8))) a = 0;
       }
       out[x] = a == 0 ? 0 : qRgba(r, g, b, a);

@@ -53,8 +53,9 @@ class IdIndex {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
   }
   const T* Find(std::uint16_t id) const {
-    const auto it = std::lower_bound(items_.begin(), items_.end(), id,
-                                     [](const auto& item, std::uint16_t key) { return item.first < key; });
+    const auto it =
+        std::lower_bound(items_.begin(), items_.end(), id,
+                         [](const auto& item, std::uint16_t key) { return item.first < key; });
     return it != items_.end() && it->first == id ? &it->second : nullptr;
   }
 
@@ -109,7 +110,8 @@ class PeModule : public IconContainer {
   std::optional<Bytes> Directory(std::uint32_t offset) const {
     const auto head = Slice(tree_, offset, 16);
     if (!head) return std::nullopt;
-    return Slice(tree_, std::uint64_t(offset) + 16, (std::uint64_t(Le16(*head, 12)) + Le16(*head, 14)) * 8);
+    return Slice(tree_, std::uint64_t(offset) + 16,
+                 (std::uint64_t(Le16(*head, 12)) + Le16(*head, 14)) * 8);
   }
 
   static bool IsDirectory(std::uint32_t target) { return target & 0x80000000u; }
@@ -137,7 +139,7 @@ class PeModule : public IconContainer {
     for (std::size_t at = 0; at + 8 <= languages->size(); at += 8) {
       if (IsDirectory(Le32(*languages, at + 4))) continue;
       const std::uint32_t language = Le32(*languages, at);
-      const int rank = wanted && language == *wanted ? 0
+      const int rank = wanted && language == *wanted  ? 0
                        : language == kNeutralLanguage ? 1
                        : language == kEnglishUs       ? 2
                                                       : 3;
@@ -155,7 +157,8 @@ class PeModule : public IconContainer {
     for (const Section& s : sections_) {
       if (address < s.address) continue;
       const std::uint64_t delta = address - s.address;
-      if (delta < s.rawSize && size <= s.rawSize - delta) return Slice(file_, s.rawOffset + delta, size);
+      if (delta < s.rawSize && size <= s.rawSize - delta)
+        return Slice(file_, s.rawOffset + delta, size);
     }
     return std::nullopt;
   }
@@ -238,7 +241,8 @@ class IconFile : public IconContainer {
       // Writers often get the size a little wrong at the end of the file: take what is there.
       const auto rest = Tail(file_, Le32(e, 12));
       if (!rest || rest->empty()) continue;
-      entries.push_back(EntryFromDirectory(e, rest->first(std::min<std::size_t>(Le32(e, 8), rest->size()))));
+      entries.push_back(
+          EntryFromDirectory(e, rest->first(std::min<std::size_t>(Le32(e, 8), rest->size()))));
     }
     return entries;
   }
@@ -263,7 +267,8 @@ std::unique_ptr<IconContainer> OpenPeModule(Bytes file) {
   if (magic != 0x10B && magic != 0x20B) return nullptr;
   const std::size_t countAt = magic == 0x10B ? 92 : 108;  // then the data directories
   const std::size_t resourceAt = countAt + 4 + 2 * 8;     // the third one
-  const auto table = Slice(file, std::uint64_t(*at) + 24 + optionalSize, std::uint64_t(sectionCount) * 40);
+  const auto table =
+      Slice(file, std::uint64_t(*at) + 24 + optionalSize, std::uint64_t(sectionCount) * 40);
   if (!table) return nullptr;
   std::vector<Section> sections;
   for (std::size_t s = 0; s < table->size(); s += 40)
@@ -275,7 +280,8 @@ std::unique_ptr<IconContainer> OpenPeModule(Bytes file) {
     for (const Section& s : sections) {
       if (address == 0 || address < s.address || address - s.address >= s.rawSize) continue;
       const auto rest = Tail(file, std::uint64_t(s.rawOffset) + (address - s.address));
-      if (rest) tree = rest->first(std::min<std::size_t>(rest->size(), s.rawSize - (address - s.address)));
+      if (rest)
+        tree = rest->first(std::min<std::size_t>(rest->size(), s.rawSize - (address - s.address)));
       break;
     }
   }
@@ -291,7 +297,8 @@ std::unique_ptr<IconContainer> OpenNeModule(Bytes file) {
   const std::uint16_t residentNamesAt = Le16(*ne, 0x26);
   // The resident name table follows the resource table; where they meet there are no resources.
   Bytes table;
-  if (tableAt != residentNamesAt) table = Tail(file, std::uint64_t(*at) + tableAt).value_or(Bytes{});
+  if (tableAt != residentNamesAt)
+    table = Tail(file, std::uint64_t(*at) + tableAt).value_or(Bytes{});
   return std::make_unique<NeModule>(file, table);
 }
 

@@ -18,9 +18,9 @@ namespace icons {
 // One image of a group, as the group's directory describes it, with its bytes (a DIB
 // without file header, or a PNG stream).
 struct IconEntry {
-  int width = 0;   // pixels; 0 in a directory stands for 256
+  int width = 0;  // pixels; 0 in a directory stands for 256
   int height = 0;
-  int depth = 0;   // bits per pixel
+  int depth = 0;  // bits per pixel
   Bytes data;
 };
 

@@ -19,7 +19,8 @@ std::vector<FoundIconFile> FindIconFiles(const QString& folder) {
   const QDir dir(folder);
   for (const QString& name : dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
     if (!HasIconFileEnding(name)) continue;
-    if (const int count = CountFileIcons(dir.filePath(name)); count > 0) found.push_back({name, count});
+    if (const int count = CountFileIcons(dir.filePath(name)); count > 0)
+      found.push_back({name, count});
   }
   return found;
 }

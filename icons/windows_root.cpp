@@ -16,7 +16,8 @@ QString WithSeparator(QString folder) {
 // The entry of the folder with that name in any case, the exact name first.
 std::optional<QString> FindInFolder(const QString& folder, const QString& name) {
   if (QFileInfo::exists(folder + name)) return folder + name;
-  const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString& entry : entries)
     if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder + entry;
   return std::nullopt;
@@ -51,7 +52,8 @@ QString ResolveUnderRoot(const QString& root, const QString& windowsPath) {
     if (const auto found = FindPath(root, parts)) return *found;
     parts[1] = QStringLiteral("System");
   }
-  return WithSeparator(QDir::fromNativeSeparators(root)) + QDir::toNativeSeparators(parts.join('/'));
+  return WithSeparator(QDir::fromNativeSeparators(root)) +
+         QDir::toNativeSeparators(parts.join('/'));
 }
 
 }  // namespace icons

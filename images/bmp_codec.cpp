@@ -62,7 +62,7 @@ struct Layout {
   BmpHeader header;
   qint64 pixelOffset = 0;
   std::array<std::array<uchar, 3>, 256> palette{};  // blue, green, red; black past the table
-  uint32_t masks[3] = {0, 0, 0};                     // red, green, blue
+  uint32_t masks[3] = {0, 0, 0};                    // red, green, blue
 };
 
 Layout ReadLayout(QIODevice& in) {
@@ -79,8 +79,7 @@ Layout ReadLayout(QIODevice& in) {
       // The masks follow a 40-byte header.
       const int count = h.compression == kAlphaBitFields ? 4 : 3;
       if (info.size() < h.headerSize + 12) Fail("The file ends inside its colour masks.");
-      for (int i = 0; i < 3; ++i)
-        layout.masks[i] = Le32(info.constData() + h.headerSize + 4 * i);
+      for (int i = 0; i < 3; ++i) layout.masks[i] = Le32(info.constData() + h.headerSize + 4 * i);
       tableStart += 4 * count;
     }
   } else if (h.bitsPerPixel == 16) {
@@ -130,9 +129,7 @@ void ConvertRow(const Layout& layout, const Channel* channels, const uchar* row,
         out[0] = channels[2](p), out[1] = channels[1](p), out[2] = channels[0](p);
       }
       break;
-    case 24:
-      std::memcpy(out, row, size_t(width) * 3);
-      break;
+    case 24: std::memcpy(out, row, size_t(width) * 3); break;
     case 32:
       if (layout.masks[0] == 0xFF0000 && layout.masks[1] == 0xFF00 && layout.masks[2] == 0xFF) {
         for (int x = 0; x < width; ++x, out += 3, row += 4) std::memcpy(out, row, 3);
@@ -161,8 +158,9 @@ DecodedPicture DecodeRunLengths(QIODevice& in, const Layout& layout, QImage& ima
   qint64 x = 0, row = 0, i = 0;
   bool ended = false;
   auto put = [&](int index) {
-    if (x < width) std::memcpy(image.scanLine(int(h.topDown ? row : height - 1 - row)) + 3 * x,
-                               layout.palette[index].data(), 3);
+    if (x < width)
+      std::memcpy(image.scanLine(int(h.topDown ? row : height - 1 - row)) + 3 * x,
+                  layout.palette[index].data(), 3);
     ++x;
   };
   while (i + 1 < size && row < height) {
@@ -192,7 +190,8 @@ DecodedPicture DecodeRunLengths(QIODevice& in, const Layout& layout, QImage& ima
   DecodedPicture result{image, false, {}};
   if (!ended && row < height && !(row == height - 1 && x == width)) {
     result.damaged = true;
-    result.damage = QStringLiteral("Part of the picture is missing: its compressed data ends early.");
+    result.damage =
+        QStringLiteral("Part of the picture is missing: its compressed data ends early.");
   }
   return result;
 }
@@ -212,7 +211,8 @@ BmpRowReader::BmpRowReader(QIODevice& in) {
   CheckPictureSize(h.width, h.height);
   // Uncompressed pixels must all be in the file (some writers leave out the padding of the
   // last row). Checked before any picture is allocated, so a lying header costs nothing.
-  if (!RunLengths(h) && in.size() - layout.pixelOffset < RowBytes(h) * (h.height - 1) + UsedRowBytes(h))
+  if (!RunLengths(h) &&
+      in.size() - layout.pixelOffset < RowBytes(h) * (h.height - 1) + UsedRowBytes(h))
     Fail("The file is truncated: it ends before the last row of its picture.");
   const std::array<Channel, 3> channels{Channel(layout.masks[0]), Channel(layout.masks[1]),
                                         Channel(layout.masks[2])};
@@ -223,7 +223,9 @@ BmpRowReader::~BmpRowReader() = default;
 
 const BmpHeader& BmpRowReader::Header() const { return d_->layout.header; }
 
-bool BmpRowReader::RunLengths(const BmpHeader& h) { return h.compression == kRle8 || h.compression == kRle4; }
+bool BmpRowReader::RunLengths(const BmpHeader& h) {
+  return h.compression == kRle8 || h.compression == kRle4;
+}
 
 void BmpRowReader::ReadRow(int y, uchar* bgr) {
   const BmpHeader& h = d_->layout.header;
@@ -273,15 +275,14 @@ BmpHeader ReadBmpHeader(QIODevice& in) {
   if (h.compression == kJpeg || h.compression == kPng)
     Fail("BMP files that hold a JPEG or PNG picture are not supported.");
   const int bits = h.bitsPerPixel;
-  const bool valid =
-      h.core ? (bits == 1 || bits == 4 || bits == 8 || bits == 24)
-      : h.compression == kRgb ? (bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ||
-                                 bits == 32)
-      : h.compression == kRle8 ? bits == 8
-      : h.compression == kRle4 ? bits == 4
-      : (h.compression == kBitFields || h.compression == kAlphaBitFields)
-          ? (bits == 16 || bits == 32)
-          : false;
+  const bool valid = h.core                  ? (bits == 1 || bits == 4 || bits == 8 || bits == 24)
+                     : h.compression == kRgb ? (bits == 1 || bits == 4 || bits == 8 || bits == 16 ||
+                                                bits == 24 || bits == 32)
+                     : h.compression == kRle8 ? bits == 8
+                     : h.compression == kRle4 ? bits == 4
+                     : (h.compression == kBitFields || h.compression == kAlphaBitFields)
+                         ? (bits == 16 || bits == 32)
+                         : false;
   if (!valid)
     throw ImageError(QStringLiteral("This BMP file uses an unknown pixel format (%1 bits, "
                                     "compression %2).")
@@ -306,7 +307,8 @@ DecodedPicture DecodeBmp(QIODevice& in) {
 BmpRowWriter::BmpRowWriter(QIODevice& out, int width, int height, const QList<QRgb>& colours)
     : out_(out), width_(width), height_(height), bits_(colours.isEmpty() ? 24 : 8) {
   if (width <= 0 || height <= 0) throw ImageError(QStringLiteral("The picture is empty."));
-  if (colours.size() > 256) throw ImageError(QStringLiteral("A BMP colour table holds at most 256 colours."));
+  if (colours.size() > 256)
+    throw ImageError(QStringLiteral("A BMP colour table holds at most 256 colours."));
   rowBytes_ = (qint64(width) * bits_ + 31) / 32 * 4;
   const qint64 tableBytes = 4 * qint64(colours.size());
   offBits_ = kFileHeaderSize + 40 + tableBytes;
@@ -330,7 +332,8 @@ BmpRowWriter::BmpRowWriter(QIODevice& out, int width, int height, const QList<QR
   qToLittleEndian<uint32_t>(uint32_t(colours.size()), p + 46);
   for (int i = 0; i < colours.size(); ++i) {
     uchar* entry = reinterpret_cast<uchar*>(p) + 54 + 4 * i;
-    entry[0] = uchar(qBlue(colours[i])), entry[1] = uchar(qGreen(colours[i])), entry[2] = uchar(qRed(colours[i]));
+    entry[0] = uchar(qBlue(colours[i])), entry[1] = uchar(qGreen(colours[i])),
+    entry[2] = uchar(qRed(colours[i]));
   }
   Put(head.constData(), head.size());
   row_.assign(static_cast<size_t>(rowBytes_), 0);
@@ -352,18 +355,20 @@ void BmpRowWriter::WriteRow(int y, const uchar* pixels) {
 void WriteBmp(const QImage& picture, QIODevice& out) {
   if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
     throw ImageError(QStringLiteral("The picture is empty."));
-  const bool indexed = picture.format() == QImage::Format_Indexed8 &&
-                       picture.colorCount() > 0 && picture.colorCount() <= 256;
+  const bool indexed = picture.format() == QImage::Format_Indexed8 && picture.colorCount() > 0 &&
+                       picture.colorCount() <= 256;
   const QImage source = indexed ? picture : OpaqueRgb(picture);
   const int width = source.width();
   BmpRowWriter writer(out, width, source.height(), indexed ? source.colorTable() : QList<QRgb>());
-  std::vector<uchar> bgr(indexed || source.format() == QImage::Format_BGR888 ? 0 : size_t(width) * 3);
+  std::vector<uchar> bgr(indexed || source.format() == QImage::Format_BGR888 ? 0
+                                                                             : size_t(width) * 3);
   // Bottom row first, so the file is written straight through.
   for (int y = source.height() - 1; y >= 0; --y) {
     const uchar* line = source.constScanLine(y);
     uchar* o = bgr.data();
     if (source.format() == QImage::Format_RGB888) {
-      for (int x = 0; x < width; ++x, o += 3, line += 3) o[0] = line[2], o[1] = line[1], o[2] = line[0];
+      for (int x = 0; x < width; ++x, o += 3, line += 3)
+        o[0] = line[2], o[1] = line[1], o[2] = line[0];
       line = bgr.data();
     } else if (source.format() == QImage::Format_RGB32) {
       const auto* px = reinterpret_cast<const QRgb*>(line);

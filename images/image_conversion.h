@@ -28,4 +28,5 @@ struct Conversion {
 Conversion ConvertBmpToJpeg(const QString& bmpPath, const QString& jpegPath);
 // A palette of at most 236 colours replaces 24-bit colour when the screen shows 8 bits a
 // pixel or fewer.
-Conversion ConvertJpegToBmp(const QString& jpegPath, const QString& bmpPath, bool palette236 = false);
+Conversion ConvertJpegToBmp(const QString& jpegPath, const QString& bmpPath,
+                            bool palette236 = false);

@@ -157,12 +157,24 @@ ImageSize GetGIFSize(const QString& path) {
   return GetGIFSize(file);
 }
 
-ImageSize GetPNGSize(const QString& path) { return OpenAndRead(path, [](QIODevice& in) { return GetPNGSize(in); }); }
-ImageSize GetJPEGSize(const QString& path) { return OpenAndRead(path, [](QIODevice& in) { return GetJPEGSize(in); }); }
-ImageSize GetBMPSize(const QString& path) { return OpenAndRead(path, [](QIODevice& in) { return GetBMPSize(in); }); }
-ImageSize GetICOSize(const QString& path) { return OpenAndRead(path, [](QIODevice& in) { return GetICOSize(in); }); }
-ImageSize GetEMFSize(const QString& path) { return OpenAndRead(path, [](QIODevice& in) { return GetEMFSize(in); }); }
-ImageSize GetWMFSize(const QString& path) { return OpenAndRead(path, [](QIODevice& in) { return GetWMFSize(in); }); }
+ImageSize GetPNGSize(const QString& path) {
+  return OpenAndRead(path, [](QIODevice& in) { return GetPNGSize(in); });
+}
+ImageSize GetJPEGSize(const QString& path) {
+  return OpenAndRead(path, [](QIODevice& in) { return GetJPEGSize(in); });
+}
+ImageSize GetBMPSize(const QString& path) {
+  return OpenAndRead(path, [](QIODevice& in) { return GetBMPSize(in); });
+}
+ImageSize GetICOSize(const QString& path) {
+  return OpenAndRead(path, [](QIODevice& in) { return GetICOSize(in); });
+}
+ImageSize GetEMFSize(const QString& path) {
+  return OpenAndRead(path, [](QIODevice& in) { return GetEMFSize(in); });
+}
+ImageSize GetWMFSize(const QString& path) {
+  return OpenAndRead(path, [](QIODevice& in) { return GetWMFSize(in); });
+}
 
 SizeReader SizeReaderForExtension(const QString& extension) {
   static const QHash<QString, SizeReader> readers = {

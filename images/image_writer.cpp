@@ -22,7 +22,8 @@ void WritePng(const QImage& picture, QIODevice& out) {
     throw ImageError(QStringLiteral("The picture is empty."));
   QImageWriter writer(&out, "png");
   if (!writer.write(picture))
-    throw WriteError(QStringLiteral("The file could not be written: %1.").arg(writer.errorString()));
+    throw WriteError(
+        QStringLiteral("The file could not be written: %1.").arg(writer.errorString()));
 }
 
 // Why a file cannot be created at `path`, as far as the file system tells beforehand.
@@ -30,8 +31,11 @@ QString WhyNotCreatable(const QString& path) {
   const QFileInfo target(path);
   if (target.isDir()) return QStringLiteral("There is a folder of that name.");
   const QFileInfo folder(target.absolutePath());
-  if (!folder.exists()) return QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder.filePath()));
-  if (!folder.isDir()) return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.filePath()));
+  if (!folder.exists())
+    return QStringLiteral("The folder %1 does not exist.")
+        .arg(QDir::toNativeSeparators(folder.filePath()));
+  if (!folder.isDir())
+    return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.filePath()));
   return {};
 }
 
@@ -60,12 +64,9 @@ ImageFileFormat FormatForName(const QString& path) {
 
 void EncodeImage(const QImage& picture, ImageFileFormat format, QIODevice& out) {
   switch (format) {
-    case ImageFileFormat::Png:
-      return WritePng(picture, out);
-    case ImageFileFormat::Jpeg:
-      return EncodeJpeg(picture, out);
-    case ImageFileFormat::Bmp:
-      return WriteBmp(picture, out);
+    case ImageFileFormat::Png: return WritePng(picture, out);
+    case ImageFileFormat::Jpeg: return EncodeJpeg(picture, out);
+    case ImageFileFormat::Bmp: return WriteBmp(picture, out);
   }
 }
 
@@ -77,7 +78,8 @@ WriteResult WriteFileWith(const QString& path, const std::function<void(QIODevic
   if (target.exists() && !target.isFile()) {
     QFile device(path);
     if (!device.open(QIODevice::WriteOnly))
-      return Failed(QStringLiteral("It cannot be opened for writing: %1.").arg(device.errorString()));
+      return Failed(
+          QStringLiteral("It cannot be opened for writing: %1.").arg(device.errorString()));
     WriteResult result = Run(write, device);
     if (result && !device.flush())
       return Failed(QStringLiteral("The file could not be written: %1.").arg(device.errorString()));

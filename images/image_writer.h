@@ -15,8 +15,8 @@
 //    cannot be replaced.)
 //  - Failure is returned as a sentence that says why (the folder does not exist, no
 //    permission, a folder of that name, the disk is full), never thrown and never silent.
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -38,4 +38,5 @@ struct WriteResult {
 // The same whole-or-nothing writing for any content: `write` fills the device, throwing
 // WriteError when the device fails, which comes back as the reason. Any other exception
 // (a fault of what is being converted) removes the partial file and goes on to the caller.
-[[nodiscard]] WriteResult WriteFileWith(const QString& path, const std::function<void(QIODevice&)>& write);
+[[nodiscard]] WriteResult WriteFileWith(const QString& path,
+                                        const std::function<void(QIODevice&)>& write);

@@ -7,6 +7,7 @@
 
 // jpeglib.h first: it brings the configuration that jerror.h's list of messages depends on.
 #include <jpeglib.h>
+// (a block of its own, so that sorting keeps it second)
 #include <jerror.h>
 
 // libjpeg reports errors through error_exit, which must not return: ours jumps back to the
@@ -46,10 +47,8 @@ bool MeansDamage(int code) {
     case JWRN_NOT_SEQUENTIAL:
     case JWRN_HUFF_BAD_CODE:
     case JWRN_ARITH_BAD_CODE:
-    case JWRN_BOGUS_PROGRESSION:
-      return true;
-    default:
-      return false;
+    case JWRN_BOGUS_PROGRESSION: return true;
+    default: return false;
   }
 }
 
@@ -292,7 +291,8 @@ bool ReadPixels(Decompressor& d, JpegPixels pixels, JpegRowSink& sink, std::vect
     uchar* target = sink.Row(y);
     JSAMPROW samples = cmyk ? row.data() : target;
     jpeg_read_scanlines(&cinfo, &samples, 1);
-    if (cmyk) CmykRowToRgb(row.data(), target, width, cinfo.saw_Adobe_marker, pixels == JpegPixels::Bgr);
+    if (cmyk)
+      CmykRowToRgb(row.data(), target, width, cinfo.saw_Adobe_marker, pixels == JpegPixels::Bgr);
     sink.RowDone(y);
   }
   jpeg_finish_decompress(&cinfo);
@@ -305,9 +305,9 @@ class PictureSink : public JpegRowSink {
   explicit PictureSink(JpegPixels pixels) : pixels_(pixels) {}
   void Start(int width, int height, const QList<QRgb>& colours) override {
     image = AllocatePicture(width, height,
-                            !colours.isEmpty()             ? QImage::Format_Indexed8
-                            : pixels_ == JpegPixels::Bgr   ? QImage::Format_BGR888
-                                                           : QImage::Format_RGB888);
+                            !colours.isEmpty()           ? QImage::Format_Indexed8
+                            : pixels_ == JpegPixels::Bgr ? QImage::Format_BGR888
+                                                         : QImage::Format_RGB888);
     if (!colours.isEmpty()) image.setColorTable(colours);
   }
   uchar* Row(int y) override { return image.scanLine(y); }
@@ -380,7 +380,8 @@ DecodedPicture DecodeJpeg(QIODevice& in, JpegPixels pixels) {
   const JpegDamage damage = DecodeJpegRows(in, pixels, sink);
   DecodedPicture result{sink.image, damage.damaged, damage.damage};
   if (pixels == JpegPixels::Palette236 && result.image.format() != QImage::Format_Indexed8)
-    result.image = result.image.convertToFormat(QImage::Format_Indexed8, ColourCube(), Qt::DiffuseDither);
+    result.image =
+        result.image.convertToFormat(QImage::Format_Indexed8, ColourCube(), Qt::DiffuseDither);
   return result;
 }
 
@@ -400,5 +401,6 @@ void EncodeJpeg(const QImage& picture, QIODevice& out) {
   const JpegRows::Order order = rgb.format() == QImage::Format_RGB888   ? JpegRows::Rgb
                                 : rgb.format() == QImage::Format_BGR888 ? JpegRows::Bgr
                                                                         : JpegRows::Rgb32;
-  EncodeJpegRows({rgb.width(), rgb.height(), order, [&rgb](int y) { return rgb.constScanLine(y); }}, out);
+  EncodeJpegRows({rgb.width(), rgb.height(), order, [&rgb](int y) { return rgb.constScanLine(y); }},
+                 out);
 }

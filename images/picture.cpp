@@ -6,8 +6,7 @@
 void CheckPictureSize(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0)
     throw ImageError(QStringLiteral("The picture has no pixels (%1 x %2).").arg(width).arg(height));
-  if (width > kMaxPicturePixels || height > kMaxPicturePixels ||
-      width * height > kMaxPicturePixels)
+  if (width > kMaxPicturePixels || height > kMaxPicturePixels || width * height > kMaxPicturePixels)
     throw ImageError(QStringLiteral("The picture is %1 x %2 pixels; pictures of more than %3 "
                                     "million pixels are not opened.")
                          .arg(width)
@@ -26,10 +25,8 @@ QImage OpaqueRgb(const QImage& picture) {
   switch (picture.format()) {
     case QImage::Format_RGB888:
     case QImage::Format_BGR888:
-    case QImage::Format_RGB32:
-      return picture;
-    default:
-      break;
+    case QImage::Format_RGB32: return picture;
+    default: break;
   }
   if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
   QImage flat = AllocatePicture(picture.width(), picture.height(), QImage::Format_RGB32);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/fonts.h"
+
 namespace platform {
 
 int Font::PixelSize() const {
@@ -14,31 +16,11 @@ int Font::PixelSize() const {
   return std::max(1, (size * 96 + 36) / 72);
 }
 
-namespace {
-// The classic sans-serif window face is a small bitmap font: its nearest installed
-// relative is drawn a size smaller, so that texts fit where they were laid out and
-// neighbouring digits ("00") stay apart.
-struct FaceSubstitute {
-  const char* classic;
-  const char* installed;
-  int percent;
-};
-constexpr FaceSubstitute kFaceSubstitutes[] = {
-    {"MS Sans Serif", "DejaVu Sans", 90},
-};
-}  // namespace
-
 QFont Font::ToQFont() const {
-  QString family = name;
-  int pixels = PixelSize();
-  for (const FaceSubstitute& f : kFaceSubstitutes) {
-    if (name.compare(QLatin1String(f.classic), Qt::CaseInsensitive) == 0) {
-      family = QString::fromLatin1(f.installed);
-      pixels = std::max(1, (pixels * f.percent + 50) / 100);
-    }
-  }
-  QFont f(family);
-  f.setPixelSize(pixels);
+  const InstalledFace face = InstalledFaceFor(name);
+  QFont f(face.families.front());
+  f.setFamilies(face.families);
+  f.setPixelSize(std::max(1, (PixelSize() * face.percent + 50) / 100));
   f.setBold(bold);
   f.setItalic(italic);
   f.setUnderline(underline);
@@ -56,8 +38,14 @@ std::vector<QPoint> LinePixels(QPoint a, QPoint b) {
   while (x != b.x() || y != b.y()) {
     pixels.emplace_back(x, y);
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
   return pixels;
 }
@@ -142,7 +130,8 @@ void Canvas::Polyline(const std::vector<QPoint>& points) {
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   if (!image_ || brush.style == BrushStyle::Clear) return;
-  const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_->rect());
+  const QRect r =
+      QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_->rect());
   if (r.isEmpty()) return;
   const QRgb c = ToQRgb(brush.color);
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -156,7 +145,8 @@ void Canvas::FrameRect(int left, int top, int right, int bottom) {
   if (right - left < 1 || bottom - top < 1) return;
   const Pen saved = pen;
   pen = Pen{brush.color, 1, PenMode::Copy, PenStyle::Solid};
-  Polyline({{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}});
+  Polyline(
+      {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}});
   pen = saved;
 }
 
@@ -178,7 +168,10 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
   int l = left, t = top, r = right - 1, b = bottom - 1;
   if (pen.style == PenStyle::InsideFrame && w > 1) {
     const int lo = w / 2, hi = w - 1 - lo;
-    l += lo; t += lo; r -= hi; b -= hi;
+    l += lo;
+    t += lo;
+    r -= hi;
+    b -= hi;
     if (r < l) r = l;
     if (b < t) b = t;
   }
@@ -254,13 +247,17 @@ QRect Canvas::InsideClip(int left, int top, int right, int bottom) const {
 
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
   if (!OrderBox(left, top, right, bottom)) return;
-  const QRectF box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
-  PaintWithQPainter([&](QPainter& p) { p.drawEllipse(box); }, true, InsideClip(left, top, right, bottom));
+  const QRectF box =
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  PaintWithQPainter([&](QPainter& p) { p.drawEllipse(box); }, true,
+                    InsideClip(left, top, right, bottom));
 }
 
-void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight) {
+void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
+                       int cornerHeight) {
   if (!OrderBox(left, top, right, bottom)) return;
-  const QRectF box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  const QRectF box =
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
   PaintWithQPainter(
       [&](QPainter& p) { p.drawRoundedRect(box, cornerWidth / 2.0, cornerHeight / 2.0); }, true,
       InsideClip(left, top, right, bottom));
@@ -268,7 +265,8 @@ void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth
 
 void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
   if (!OrderBox(left, top, right, bottom)) return;
-  const QRectF box = OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+  const QRectF box =
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
   // QPainter measures arcs by the angle of the circle that the ellipse is squeezed from, so a
   // ray's crossing with the ellipse is found on that circle.
   const QRectF whole(left, top, right - left, bottom - top);

@@ -20,7 +20,7 @@
 
 namespace platform {
 
-enum class PenMode { Copy, Invert, Xor };   // Invert: not destination; Xor: pen xor destination
+enum class PenMode { Copy, Invert, Xor };  // Invert: not destination; Xor: pen xor destination
 enum class PenStyle { Solid, InsideFrame };
 enum class BrushStyle { Solid, Clear };
 
@@ -38,14 +38,14 @@ struct Brush {
 
 struct Font {
   QString name = QStringLiteral("MS Sans Serif");
-  int size = 8;            // points at 96 dots per inch; used when height is 0
-  int height = 0;          // character height in pixels; takes precedence when > 0
+  int size = 8;    // points at 96 dots per inch; used when height is 0
+  int height = 0;  // character height in pixels; takes precedence when > 0
   bool bold = false;
   bool italic = false;
   bool underline = false;
   TColor color = kBlack;
 
-  int PixelSize() const;   // the font's character height in pixels
+  int PixelSize() const;  // the font's character height in pixels
   QFont ToQFont() const;
 };
 
@@ -70,8 +70,8 @@ class Canvas {
   void Polyline(const std::vector<QPoint>& points);
 
   void Rectangle(int left, int top, int right, int bottom);
-  void FillRect(int left, int top, int right, int bottom);  // brush only, no outline
-  void FrameRect(int left, int top, int right, int bottom); // brush colour, 1 pixel, no fill
+  void FillRect(int left, int top, int right, int bottom);   // brush only, no outline
+  void FrameRect(int left, int top, int right, int bottom);  // brush colour, 1 pixel, no fill
   void Ellipse(int left, int top, int right, int bottom);
   void RoundRect(int left, int top, int right, int bottom, int cornerWidth, int cornerHeight);
   // The arc of the ellipse in the box, counter-clockwise from the ray through (x3, y3)

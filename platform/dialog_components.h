@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "platform/services.h"
 
@@ -11,7 +12,8 @@ namespace platform {
 
 class ColourDialog {
  public:
-  explicit ColourDialog(QWidget* owner, bool fullOpen = true) : owner_(owner), fullOpen_(fullOpen) {}
+  explicit ColourDialog(QWidget* owner, bool fullOpen = true)
+      : owner_(owner), fullOpen_(fullOpen) {}
   TColor color = kBlack;
   // True after OK, when color holds the chosen colour; after Cancel color is unchanged.
   bool Execute();
@@ -35,8 +37,8 @@ class OpenDialog {
  public:
   explicit OpenDialog(QWidget* owner) : owner_(owner) {}
   OpenRequest request;
-  QString fileName;     // the first chosen file
-  QStringList files;    // every chosen file
+  QString fileName;   // the first chosen file
+  QStringList files;  // every chosen file
   bool Execute();
 
  private:
@@ -61,5 +63,15 @@ MessageResult ShowMessage(QWidget* owner, const QString& text, const QString& ca
 // Runs a handler that reads or writes files; an exception becomes the application's error
 // box (caption the program's title, text the error's message) and the window stays usable.
 void RunGuarded(QWidget* owner, const std::function<void()>& handler);
+
+// Connects a signal (a button's clicked, a menu item's triggered) to a window's handler
+// that reads or writes files, run inside RunGuarded.
+template <typename Sender, typename Signal, typename Window>
+QMetaObject::Connection ConnectGuarded(Sender* sender, Signal signal, Window* window,
+                                       void (Window::*handler)()) {
+  return QObject::connect(sender, signal, window, [window, handler] {
+    RunGuarded(window, [window, handler] { (window->*handler)(); });
+  });
+}
 
 }  // namespace platform

@@ -12,9 +12,9 @@ class FakeDialogs : public Dialogs {
  public:
   struct Asked {
     enum Kind { Open, Save, Colour, Font, Message } kind = Open;
-    QString title;     // dialog title or message caption
+    QString title;  // dialog title or message caption
     QString filter;
-    QString text;      // message text
+    QString text;  // message text
     MessageButtons buttons = MessageButtons::Ok;
     TColor initialColour = 0;
     platform::Font initialFont;
@@ -65,9 +65,17 @@ class FakeDialogs : public Dialogs {
 
 class FakeClipboard : public Clipboard {
  public:
-  void SetText(const QString& t) override { text = t; image = QImage(); ++writes; }
+  void SetText(const QString& t) override {
+    text = t;
+    image = QImage();
+    ++writes;
+  }
   QString Text() const override { return text; }
-  void SetImage(const QImage& i) override { image = i; text.clear(); ++writes; }
+  void SetImage(const QImage& i) override {
+    image = i;
+    text.clear();
+    ++writes;
+  }
   QImage Image() const override { return image; }
 
   QString text;
@@ -80,12 +88,14 @@ class FakeScreen : public Screen {
  public:
   explicit FakeScreen(QImage picture = QImage()) : picture(std::move(picture)) {}
   QSize Size() const override { return picture.size(); }
+  int BitsPerPixel() const override { return bitsPerPixel; }
   QImage Grab(const QRect& rect) const override;
   QPoint ClientToScreen(const QWidget*, QPoint client) const override {
     return client + clientOrigin;
   }
 
   QImage picture;
+  int bitsPerPixel = 24;
   QPoint clientOrigin{0, 0};
   mutable int grabs = 0;
 };

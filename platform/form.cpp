@@ -83,8 +83,10 @@ void Form::EnsureSurface() const {
 
 void Form::Refresh() {
   repaintPending_ = false;
-  EnsureSurface();
-  surface_.fill(ToQRgb(color_));
+  // A window that has not drawn yet has nothing to erase, and one that never draws (the main
+  // menu, under its pages) needs no surface at all: the first drawing makes it, in the window
+  // colour.
+  if (!surface_.isNull()) surface_.fill(ToQRgb(color_));
   FormPaint();
   update();
 }

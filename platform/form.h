@@ -73,11 +73,6 @@ class Form : public QWidget {
   // The close box: the default ends the program.
   virtual void FormClose();
 
-  // Test hooks: deliver mouse events as the window system would.
-  void SimulateMouseDown(MouseButton b, int x, int y) { FormMouseDown(b, x, y); }
-  void SimulateMouseMove(int x, int y) { FormMouseMove(x, y); }
-  void SimulateMouseUp(MouseButton b, int x, int y) { FormMouseUp(b, x, y); }
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/fonts.h"
 #include "platform/native_pointer.h"
 
 namespace platform {
@@ -98,7 +99,9 @@ MessageResult QtDialogs::Message(QWidget* owner, const QString& text, const QStr
   box.setText(text);
   switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
     case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
   }
   switch (box.exec()) {
@@ -124,6 +127,11 @@ QSize QtScreen::Size() const {
                int(std::lround(s->geometry().height() * dpr)));
 }
 
+int QtScreen::BitsPerPixel() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->depth() : 24;
+}
+
 QImage QtScreen::Grab(const QRect& rect) const {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s || rect.isEmpty()) {
@@ -140,7 +148,8 @@ QImage QtScreen::Grab(const QRect& rect) const {
   const QImage grabbed =
       s->grabWindow(0, lx, ly, lr - lx, lb - ly).toImage().convertToFormat(QImage::Format_RGB32);
   const qreal scale = grabbed.width() > 0 ? grabbed.width() / qreal(lr - lx) : dpr;
-  const QPoint offset(int(std::lround(rect.x() - lx * scale)), int(std::lround(rect.y() - ly * scale)));
+  const QPoint offset(int(std::lround(rect.x() - lx * scale)),
+                      int(std::lround(rect.y() - ly * scale)));
   if (offset.isNull() && grabbed.size() == rect.size()) return grabbed;
   return grabbed.copy(QRect(offset, rect.size()));
 }
@@ -168,18 +177,7 @@ qint64 QtClock::Milliseconds() const { return QDateTime::currentMSecsSinceEpoch(
 void QtApplication::Terminate() { QCoreApplication::exit(0); }
 
 void InstallFontSubstitutions() {
-  const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-  const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
-  const QStringList mono{QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
-  // The window face, where a QFont names it directly (the canvas also draws it smaller).
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-  QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
-  QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
-  QFont::insertSubstitutions(QStringLiteral("Courier"), mono);
-  QFont::insertSubstitutions(QStringLiteral("Courier New"), mono);
-  QFont::insertSubstitutions(QStringLiteral("RossonSSK"),
-                             {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+  InstallFaceSubstitutions();
   // Every window's controls use the classic window font, 8 points at 96 dots per inch.
   QFont windowFont = Font{}.ToQFont();
   windowFont.setStyleStrategy(QFont::PreferDefault);

@@ -26,6 +26,7 @@ class QtClipboard : public Clipboard {
 class QtScreen : public Screen {
  public:
   QSize Size() const override;
+  int BitsPerPixel() const override;
   QImage Grab(const QRect& rect) const override;
   QPoint ClientToScreen(const QWidget* window, QPoint client) const override;
 };
@@ -49,8 +50,8 @@ class QtApplication : public Application {
 // form.
 QString ToQtFilter(const QString& filter);
 
-// Maps the classic face names to installed fonts of the same or close metrics, and makes
-// the classic window font the default of every control.
+// Maps the classic face names to their installed fonts (platform/fonts.h), and makes the
+// classic window font the default of every control.
 void InstallFontSubstitutions();
 
 }  // namespace platform

@@ -22,8 +22,8 @@ enum class MessageResult { Ok, Cancel, Yes, No };
 
 struct OpenRequest {
   QString title;
-  QString filter;        // "Label|*.a;*.b|Label2|*.c"
-  int filterIndex = 1;   // counted from 1
+  QString filter;       // "Label|*.a;*.b|Label2|*.c"
+  int filterIndex = 1;  // counted from 1
   QString initialDir;
   QString fileName;
   bool multiSelect = false;
@@ -36,7 +36,7 @@ struct SaveRequest {
   int filterIndex = 1;
   QString initialDir;
   QString fileName;
-  QString defaultExt;    // without the dot
+  QString defaultExt;  // without the dot
   bool overwritePrompt = false;
 };
 
@@ -68,6 +68,8 @@ class Screen {
   virtual ~Screen() = default;
   // The primary screen's size in physical pixels.
   virtual QSize Size() const = 0;
+  // The primary screen's bits per pixel.
+  virtual int BitsPerPixel() const { return 24; }
   // The screen pixels of a rectangle in physical screen coordinates, exactly that size.
   virtual QImage Grab(const QRect& rect) const = 0;
   // A client point of a window in physical screen coordinates.

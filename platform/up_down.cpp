@@ -24,7 +24,9 @@ UpDown::UpDown(QWidget* parent, int x, int y, int w, int h, const QString& hint)
   connect(downArrow, &QToolButton::clicked, this, [this] { Step(Arrow::Down); });
 }
 
-void UpDown::SetPosition(int position) { position_ = std::clamp(position, Min, std::max(Min, Max)); }
+void UpDown::SetPosition(int position) {
+  position_ = std::clamp(position, Min, std::max(Min, Max));
+}
 
 void UpDown::Step(Arrow arrow) {
   int next = position_ + (arrow == Arrow::Up ? Increment : -Increment);

@@ -149,7 +149,8 @@ void Tfo3Names::FormPaint() {
     c.Rectangle(x, y, x + kPatchSize, y + kPatchSize);
     if (IsSpecNamedPatch(p)) {
       c.pen = Pen{ColourTextToValue(QStringLiteral("FF0000")), 1};
-      c.Polyline({{x - 4, y - 4}, {x + 23, y - 4}, {x + 23, y + 23}, {x - 4, y + 23}, {x - 4, y - 4}});
+      c.Polyline(
+          {{x - 4, y - 4}, {x + 23, y - 4}, {x + 23, y + 23}, {x - 4, y + 23}, {x - 4, y - 4}});
       c.pen = Pen{kBlack, 1};
     }
   }
@@ -174,7 +175,8 @@ void Tfo3Names::DrawPatchMarkers(bool visible) {
     const QPoint at = PatchTopLeft(patch);
     const int x = at.x(), y = at.y();
     canvas().pen = Pen{colour, 2};
-    canvas().Polyline({{x - 2, y - 2}, {x + 22, y - 2}, {x + 22, y + 22}, {x - 2, y + 22}, {x - 2, y - 2}});
+    canvas().Polyline(
+        {{x - 2, y - 2}, {x + 22, y - 2}, {x + 22, y + 22}, {x - 2, y + 22}, {x - 2, y - 2}});
   };
   frame(ForePatch, visible ? kWhite : kWindowColour);
   frame(BackPatch, visible ? kBlack : kWindowColour);

@@ -36,7 +36,8 @@ Tfo5Netscape::Tfo5Netscape() : Form(QStringLiteral("Browsers colour palettes"), 
   MakeLabel(pa5Fore, QStringLiteral("Foreground - left click"), 4, 6);
   MakeLabel(pa5Fore, QStringLiteral("Hex. value"), 4, 30);
   ed5Fore = MakeEdit(pa5Fore, 4, 48, 70, 21, true);
-  bb5ForeCopy = MakeCopyButton(pa5Fore, 82, 46, QStringLiteral("Copy foreground value to clipboard"));
+  bb5ForeCopy =
+      MakeCopyButton(pa5Fore, 82, 46, QStringLiteral("Copy foreground value to clipboard"));
 
   pa5Back = MakePanel(this, 149, 20, 149, 81);
   MakeLabel(pa5Back, QStringLiteral("Background - right click"), 3, 6);
@@ -109,9 +110,8 @@ void Tfo5Netscape::FormPaint() {
   Canvas& c = canvas();
   PaintCells(c, kWebLeft, kWebRows, kWebColumns,
              [this](int r, int col) { return WebPalette[kWebColumns * r + col]; });
-  PaintCells(c, kMacLeft, kMacRows, kMacColumns, [](int r, int col) {
-    return QString::fromLatin1(MacPalette[kMacColumns * r + col]);
-  });
+  PaintCells(c, kMacLeft, kMacRows, kMacColumns,
+             [](int r, int col) { return QString::fromLatin1(MacPalette[kMacColumns * r + col]); });
   ed5Fore->setText(BrowsersForeHex);
   ed5Back->setText(BrowsersBackHex);
   DrawBrowsersSample();

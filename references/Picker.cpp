@@ -174,8 +174,7 @@ void Tfo6Picker::FormClose() {
   Terminate();
 }
 
-void PaintSpectrumStrip(Canvas& canvas, int x, int y, int width, int height,
-                        bool wrap) {
+void PaintSpectrumStrip(Canvas& canvas, int x, int y, int width, int height, bool wrap) {
   const Pen savedPen = canvas.pen;
   const QPoint savedPos = canvas.PenPos();
   canvas.pen = Pen{};

@@ -37,8 +37,8 @@ class Tfo6Picker : public platform::Form {
   bool Picking = false;         // a button was pressed on the window and not yet released
   int ScreenWidthAtStart = 0;   // the screen's size in pixels when the window was made
   int ScreenHeightAtStart = 0;
-  QImage SampleImage;           // 11 x 11 screen pixels around the cursor; null when released
-  QImage ZoomImage;             // the sample magnified five times with the cross-hair
+  QImage SampleImage;  // 11 x 11 screen pixels around the cursor; null when released
+  QImage ZoomImage;    // the sample magnified five times with the cross-hair
 
   void FormCreate();
   void FormPaint() override;
@@ -76,5 +76,4 @@ extern Tfo6Picker* fo6Picker;
 // Paints the rainbow strip (SpectrumColumns) on a canvas with its top-left corner at (x, y),
 // each column as a line 1 pixel wide and `height` pixels high. The canvas's pen position
 // and colour are kept.
-void PaintSpectrumStrip(platform::Canvas& canvas, int x, int y, int width, int height,
-                        bool wrap);
+void PaintSpectrumStrip(platform::Canvas& canvas, int x, int y, int width, int height, bool wrap);

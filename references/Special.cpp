@@ -21,14 +21,14 @@ Tfo7Special::Tfo7Special() : Form(QStringLiteral("Special characters map"), 300,
   ed7Name = MakeEdit(this, 20, 110, 56, 21, true);
   BitBtn2 = MakeCopyButton(this, 80, 110, QStringLiteral("Copy character name to clipboard"));
   la7Info = MakeWrappedLabel(
-      this, QStringLiteral("Click on required character to display decimal value and HTML name"),
-      8, 160, 82, 65);
+      this, QStringLiteral("Click on required character to display decimal value and HTML name"), 8,
+      160, 82, 65);
   // The hint needs six lines in the window font; a size smaller it fits its box.
   UseSmallerFont(la7Info);
   bu724bit = MakeButton(this, QStringLiteral("Main menu"), 27, 256, 75, 25,
                         QStringLiteral("Return to main menu"));
-  bu7Quit = MakeButton(this, QStringLiteral("Quit"), 27, 304, 75, 25,
-                       QStringLiteral("Quit program"));
+  bu7Quit =
+      MakeButton(this, QStringLiteral("Quit"), 27, 304, 75, 25, QStringLiteral("Quit program"));
 
   connect(BitBtn1, &QToolButton::clicked, this, &Tfo7Special::BitBtn1Click);
   connect(BitBtn2, &QToolButton::clicked, this, &Tfo7Special::BitBtn2Click);

@@ -9,6 +9,7 @@ void BuildWebPalette(WebPaletteTable& palette) {
       for (int b = 0; b <= 5; ++b) palette[i++] = JoinColourText(51 * r, 51 * g, 51 * b);
 }
 
+// clang-format off
 const std::array<const char*, 40> MacPalette = {
     "000011", "000022", "000044", "000055", "000077",
     "000088", "0000AA", "0000BB", "0000DD", "0000EE",
@@ -19,6 +20,7 @@ const std::array<const char*, 40> MacPalette = {
     "111111", "222222", "444444", "555555", "777777",
     "888888", "AAAAAA", "BBBBBB", "DDDDDD", "EEEEEE",
 };
+// clang-format on
 
 QString BrowserCellAt(const WebPaletteTable& web, int x, int y) {
   if (x < kWebLeft || y < kBrowserTop) return {};
@@ -29,7 +31,7 @@ QString BrowserCellAt(const WebPaletteTable& web, int x, int y) {
   const bool mac = column >= 13;
   if (mac) column -= 13;
   const int row = (y - kBrowserTop) / kBrowserCell;
-  if (mac) return row < kMacRows ? QString::fromLatin1(MacPalette[kMacColumns * row + column])
-                                 : QString();
+  if (mac)
+    return row < kMacRows ? QString::fromLatin1(MacPalette[kMacColumns * row + column]) : QString();
   return row < kWebRows ? web[kWebColumns * row + column] : QString();
 }

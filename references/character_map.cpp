@@ -3,11 +3,11 @@
 #include <utility>
 
 int CellCode(int n) {
-  if (n <= 16) return n + 31;   // 32-47
-  if (n <= 23) return n + 41;   // 58-64
-  if (n <= 29) return n + 67;   // 91-96
-  if (n <= 33) return n + 93;   // 123-126
-  return n + 127;               // 161-255
+  if (n <= 16) return n + 31;  // 32-47
+  if (n <= 23) return n + 41;  // 58-64
+  if (n <= 29) return n + 67;  // 91-96
+  if (n <= 33) return n + 93;  // 123-126
+  return n + 127;              // 161-255
 }
 
 namespace {
@@ -72,6 +72,4 @@ std::optional<int> CellAt(int x, int y) {
   return (y - kHitTop) / kPitch * kCellColumns + (x - kHitLeft) / kPitch + 1;
 }
 
-QString CharacterReference(int n) {
-  return QStringLiteral("&#%1;").arg(CellCode(n));
-}
+QString CharacterReference(int n) { return QStringLiteral("&#%1;").arg(CellCode(n)); }

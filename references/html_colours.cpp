@@ -4,6 +4,7 @@
 
 #include "colour/grid_geometry.h"
 
+// clang-format off
 const std::array<const char*, kHtmlColourCount + 1> HtmlColourName = {
     "",
     "aliceblue", "antiquewhite", "aqua", "aquamarine", "azure",
@@ -35,7 +36,9 @@ const std::array<const char*, kHtmlColourCount + 1> HtmlColourName = {
     "teal", "thistle", "tomato", "turquoise", "violet",
     "wheat", "white", "whitesmoke", "yellow", "yellowgreen",
 };
+// clang-format on
 
+// clang-format off
 const std::array<const char*, kHtmlColourCount + 1> HtmlColourHex = {
     "",
     "F0F8FF", "FAEBD7", "00FFFF", "7FFFD4", "F0FFFF", "F5F5DC", "FFE4C4", "000000", "FFEBCD", "0000FF",
@@ -53,8 +56,10 @@ const std::array<const char*, kHtmlColourCount + 1> HtmlColourHex = {
     "FFF5EE", "A0522D", "C0C0C0", "87CEEB", "6A5ACD", "708090", "FFFAFA", "00FF7F", "4682B4", "D2B48C",
     "008080", "D8BFD8", "FF6347", "40E0D0", "EE82EE", "F5DEB3", "FFFFFF", "F5F5F5", "FFFF00", "9ACD32",
 };
+// clang-format on
 
 // Dark to light within each hue, blues first, greys last.
+// clang-format off
 const std::array<int, kHtmlColourCount + 1> PatchOrder = {
     0,
     8,   91,  96,  22,  83,  10,  116, 129, 18,  42,
@@ -72,9 +77,12 @@ const std::array<int, kHtmlColourCount + 1> PatchOrder = {
     63,  67,  19,  76,  6,   58,  127, 137, 121, 61,
     93,  47,  69,  123, 25,  74,  126, 51,  41,  36,
 };
+// clang-format on
 
+// clang-format off
 const std::array<int, 16> SpecNamedPatches = {1,  3,  6,  20, 28,  30,  33,  44,
                                               47, 60, 61, 78, 91, 128, 134, 138};
+// clang-format on
 
 QPoint PatchTopLeft(int patch) {
   const int row = (patch - 1) / kPatchColumns;
@@ -83,7 +91,7 @@ QPoint PatchTopLeft(int patch) {
 }
 
 std::optional<int> PatchAt(int x, int y) {
-  static constexpr GridGeometry kGrid{kPatchLeft, kPatchTop, kPatchColumnStep, kPatchRowStep,
+  static constexpr GridGeometry kGrid{kPatchLeft, kPatchTop,  kPatchColumnStep, kPatchRowStep,
                                       kPatchSize, kPatchSize, kPatchColumns,    kPatchRows};
   const std::optional<QPoint> cell = GridCellAt(kGrid, x, y);
   if (!cell) return std::nullopt;

@@ -25,7 +25,7 @@ constexpr int kPatchLeft = 315;
 constexpr int kPatchTop = 15;
 constexpr int kPatchColumnStep = 30;
 constexpr int kPatchRowStep = 29;
-constexpr int kPatchSize = 20;      // painted size; the hit square is one pixel larger
+constexpr int kPatchSize = 20;  // painted size; the hit square is one pixel larger
 
 // Top-left corner of patch p.
 QPoint PatchTopLeft(int patch);

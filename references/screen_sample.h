@@ -39,4 +39,3 @@ std::optional<TColor> SpectrumColumnColour(int i, int width, bool wrap);
 
 // The colours of every column of such a strip.
 std::vector<std::optional<TColor>> SpectrumColumns(int width, bool wrap);
-

@@ -45,7 +45,7 @@ fault() {
   faults=$((faults + 1))
 }
 
-for file in $(find "${stack[@]}" -maxdepth 1 -name '*.cpp' -o -maxdepth 1 -name '*.h' | sort); do
+for file in $(find "${stack[@]}" -maxdepth 1 \( -name '*.cpp' -o -name '*.h' \) | sort); do
   folder=${file%%/*}
   while IFS= read -r header; do
     to=${header%%/*}

@@ -11,10 +11,14 @@ packages=(
   libjpeg62-turbo-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # fuzzing (clang, libFuzzer and the sanitizer runtimes) and the format check
+  clang libclang-rt-dev clang-format
   # the virtual X server, a window manager, and the tools that drive and photograph the program
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   # the JPEG library's own cjpeg and djpeg: oracles of the codec tests and peers of its benchmark
   libjpeg-turbo-progs
+  # a real browser for the tests of the HTML pages the program writes
+  chromium
   # oracles of the icon tests: icoutils' wrestool and icotool, gdk-pixbuf's thumbnailer
   icoutils libgdk-pixbuf2.0-bin
   # fonts the window texts are mapped to

@@ -114,8 +114,9 @@ struct ToolCase {
 
 TEST_F(StartformTest, EveryToolButtonShowsItsWindowAndTheWayBackKeepsThePage) {
   const ToolCase cases[] = {
-      {"24 Bit Colours", [] { return fo1Start->bu1AllColours; }, [] { return fo1Start->ts1Colours; },
-       [] { return fo2all; }, [] { fo2all->bu2Special->click(); }},
+      {"24 Bit Colours", [] { return fo1Start->bu1AllColours; },
+       [] { return fo1Start->ts1Colours; }, [] { return fo2all; },
+       [] { fo2all->bu2Special->click(); }},
       {"HTML Colours", [] { return fo1Start->bu1HTMLColours; }, [] { return fo1Start->ts1Colours; },
        [] { return fo3Names; }, [] { fo3Names->bb3MainMenu->click(); }},
       {"Browsers", [] { return fo1Start->bu1Browsers; }, [] { return fo1Start->ts1Colours; },
@@ -130,8 +131,9 @@ TEST_F(StartformTest, EveryToolButtonShowsItsWindowAndTheWayBackKeepsThePage) {
        [] { return foBConvertImage; }, [] { foBConvertImage->buBMenu->click(); }},
       {"View Images", [] { return fo1Start->bu1DisplayJPEG; }, [] { return fo1Start->ts1Images; },
        [] { return foCShowImages; }, [] { foCShowImages->buCMainMEnu->click(); }},
-      {"Special chars.", [] { return fo1Start->bu1SpecialChars; }, [] { return fo1Start->ts1Assorted; },
-       [] { return fo7Special; }, [] { fo7Special->bu724bit->click(); }},
+      {"Special chars.", [] { return fo1Start->bu1SpecialChars; },
+       [] { return fo1Start->ts1Assorted; }, [] { return fo7Special; },
+       [] { fo7Special->bu724bit->click(); }},
       {"Screen copy", [] { return fo1Start->bu1CopyScreen; }, [] { return fo1Start->ts1Assorted; },
        [] { return fo9ScreenCopy; }, [] { fo9ScreenCopy->bu9MainMenu->click(); }},
       {"Create buttons", [] { return fo1Start->bu1Buttons; }, [] { return fo1Start->ts1Assorted; },
@@ -164,13 +166,13 @@ TEST_F(StartformTest, EveryQuitButtonEndsTheProgram) {
 }
 
 TEST_F(StartformTest, ClosingAnyWindowWithItsCloseBoxEndsTheProgram) {
-  for (Form* form : {static_cast<Form*>(fo1Start), static_cast<Form*>(fo2all),
-                     static_cast<Form*>(fo3Names), static_cast<Form*>(fo5Netscape),
-                     static_cast<Form*>(fo6Picker), static_cast<Form*>(fo7Special),
-                     static_cast<Form*>(fo8Icons), static_cast<Form*>(fo9ScreenCopy),
-                     static_cast<Form*>(foAImageSize), static_cast<Form*>(foBConvertImage),
-                     static_cast<Form*>(foCShowImages), static_cast<Form*>(foEButtons),
-                     static_cast<Form*>(foFChop)}) {
+  for (Form* form :
+       {static_cast<Form*>(fo1Start), static_cast<Form*>(fo2all), static_cast<Form*>(fo3Names),
+        static_cast<Form*>(fo5Netscape), static_cast<Form*>(fo6Picker),
+        static_cast<Form*>(fo7Special), static_cast<Form*>(fo8Icons),
+        static_cast<Form*>(fo9ScreenCopy), static_cast<Form*>(foAImageSize),
+        static_cast<Form*>(foBConvertImage), static_cast<Form*>(foCShowImages),
+        static_cast<Form*>(foEButtons), static_cast<Form*>(foFChop)}) {
     const int before = application.terminations;
     form->show();
     form->close();

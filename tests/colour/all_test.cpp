@@ -15,7 +15,6 @@
 #include "tests/support/window_fixture.h"
 
 using platform::Edit;
-using platform::MouseButton;
 using platform::TColor;
 
 namespace {
@@ -131,7 +130,8 @@ TEST_F(AllTest, ShowsTheStartColoursInEveryControlAndTheSwatches) {
     }
     EXPECT_EQ(p.value->maxLength(), 6);
   }
-  EXPECT_EQ(fo2all->bb2ForeHexCopy->toolTip(), QStringLiteral("Copy foreground value to clipboard"));
+  EXPECT_EQ(fo2all->bb2ForeHexCopy->toolTip(),
+            QStringLiteral("Copy foreground value to clipboard"));
   EXPECT_EQ(fo2all->bu2BackNavgator->toolTip(),
             QStringLiteral("Convert to nearest undithered  Netscape Navigator colour"));
 }
@@ -168,9 +168,10 @@ class CommitTest : public AllTest {
 };
 
 TEST_F(CommitTest, DecimalBox) {
-  const EntryCase cases[] = {{"256", nullptr}, {"-1", nullptr}, {"12a", nullptr}, {"", nullptr},
-                             {"+-1", nullptr}, {"1 ", nullptr}, {"7", "07FFFF"},  {"+7", "07FFFF"},
-                             {" 7", "07FFFF"}, {"007", "07FFFF"}, {"255", "FFFFFF"}, {"0", "00FFFF"}};
+  const EntryCase cases[] = {{"256", nullptr},  {"-1", nullptr},   {"12a", nullptr},
+                             {"", nullptr},     {"+-1", nullptr},  {"1 ", nullptr},
+                             {"7", "07FFFF"},   {"+7", "07FFFF"},  {" 7", "07FFFF"},
+                             {"007", "07FFFF"}, {"255", "FFFFFF"}, {"0", "00FFFF"}};
   for (const EntryCase& c : cases) {
     const QString before = ForeHex;
     Check(fo2all->ed2ForeRedDecimal, c, before);
@@ -188,7 +189,7 @@ TEST_F(CommitTest, DecimalBox) {
 }
 
 TEST_F(CommitTest, PairBox) {
-  const EntryCase cases[] = {{"", nullptr}, {"G", nullptr}, {" A", nullptr}, {"-1", nullptr},
+  const EntryCase cases[] = {{"", nullptr},   {"G", nullptr},  {" A", nullptr},  {"-1", nullptr},
                              {"A", "0AFFFF"}, {"a", "0AFFFF"}, {"7f", "7FFFFF"}, {"00", "00FFFF"}};
   for (const EntryCase& c : cases) {
     Check(fo2all->ed2ForeRedHex, c, ForeHex);
@@ -223,8 +224,9 @@ TEST_F(AllTest, LowerCaseIsShownInUpperCaseWhileTyping) {
 // Nothing typed can change the colour unless it is valid, however long or strange.
 TEST_F(AllTest, StrangeTextIsRefusedEverywhere) {
   const QString texts[] = {QString(500, QLatin1Char('G')), QStringLiteral("\t\x01\x7F"),
-                           QStringLiteral("ÄÖß"), QStringLiteral("Бж"), QStringLiteral("٣٣٣"),
-                           QStringLiteral("１２"), QStringLiteral("ｆｆ")};
+                           QStringLiteral("ÄÖß"),          QStringLiteral("Бж"),
+                           QStringLiteral("٣٣٣"),          QStringLiteral("１２"),
+                           QStringLiteral("ｆｆ")};
   Edit* boxes[] = {fo2all->ed2ForeGreenDecimal, fo2all->ed2BackBlueHex, fo2all->ed2ForeHexValue};
   for (Edit* box : boxes) {
     for (const QString& t : texts) {
@@ -257,13 +259,12 @@ TEST_F(AllTest, EnterMovesAlongTheRingsAndCommitsOnTheWay) {
   EXPECT_TRUE(fo2all->ed2ForeRedDecimal->hasFocus());
   EXPECT_EQ(BackHex, QStringLiteral("00000C"));
 
-  const std::pair<Edit*, Edit*> ring[] = {
-      {fo2all->ed2ForeRedDecimal, fo2all->ed2ForeGreenDecimal},
-      {fo2all->ed2ForeBlueDecimal, fo2all->ed2BackRedDecimal},
-      {fo2all->ed2ForeBlueHex, fo2all->ed2BackRedHex},
-      {fo2all->ed2BackBlueHex, fo2all->ed2ForeRedHex},
-      {fo2all->ed2ForeHexValue, fo2all->ed2BackHexValue},
-      {fo2all->ed2BackHexValue, fo2all->ed2ForeHexValue}};
+  const std::pair<Edit*, Edit*> ring[] = {{fo2all->ed2ForeRedDecimal, fo2all->ed2ForeGreenDecimal},
+                                          {fo2all->ed2ForeBlueDecimal, fo2all->ed2BackRedDecimal},
+                                          {fo2all->ed2ForeBlueHex, fo2all->ed2BackRedHex},
+                                          {fo2all->ed2BackBlueHex, fo2all->ed2ForeRedHex},
+                                          {fo2all->ed2ForeHexValue, fo2all->ed2BackHexValue},
+                                          {fo2all->ed2BackHexValue, fo2all->ed2ForeHexValue}};
   for (size_t i = 0; i < std::size(ring); ++i) {
     auto [from, to] = ring[i];
     Focus(from);
@@ -373,11 +374,15 @@ TEST_F(AllTest, PaletteCellsAndLabelsArePainted) {
   const struct {
     int x, y;
     TColor colour;
-  } pixels[] = {{370, 17, platform::kBlack},           {570, 212, platform::kWhite},
-                {370, 225, platform::RGBValue(0, 0, 255)}, {570, 420, platform::RGBValue(255, 255, 0)},
+  } pixels[] = {{370, 17, platform::kBlack},
+                {570, 212, platform::kWhite},
+                {370, 225, platform::RGBValue(0, 0, 255)},
+                {570, 420, platform::RGBValue(255, 255, 0)},
                 {450, 56, platform::RGBValue(51, 102, 51)},
-                {360, 12, platform::kBlack},           {379, 21, platform::kBlack},  // outline
-                {385, 17, TColor(15781032)},           {370, 23, TColor(15781032)}};  // gaps
+                {360, 12, platform::kBlack},
+                {379, 21, platform::kBlack},  // outline
+                {385, 17, TColor(15781032)},
+                {370, 23, TColor(15781032)}};  // gaps
   for (const auto& p : pixels) EXPECT_EQ(Sample(p.x, p.y), p.colour) << p.x << "," << p.y;
 
   // Each kind of label is written in its colour somewhere in its place.
@@ -387,9 +392,9 @@ TEST_F(AllTest, PaletteCellsAndLabelsArePainted) {
         if (Sample(x, y) == colour) return true;
     return false;
   };
-  EXPECT_TRUE(anyPixel(483, 0, 500, 12, TColor(32768)));          // heading 99
-  EXPECT_TRUE(anyPixel(336, 75, 358, 88, TColor(255)));           // red value of row 5
-  EXPECT_TRUE(anyPixel(593, 283, 616, 296, TColor(16711680)));    // blue value of row 21
+  EXPECT_TRUE(anyPixel(483, 0, 500, 12, TColor(32768)));        // heading 99
+  EXPECT_TRUE(anyPixel(336, 75, 358, 88, TColor(255)));         // red value of row 5
+  EXPECT_TRUE(anyPixel(593, 283, 616, 296, TColor(16711680)));  // blue value of row 21
 }
 
 TEST_F(AllTest, LeftClickPicksForegroundAnyOtherButtonTheBackground) {
@@ -422,7 +427,7 @@ TEST_F(AllTest, LeftClickPicksForegroundAnyOtherButtonTheBackground) {
 
 TEST_F(AllTest, PickOverwritesUncommittedText) {
   fo2all->ed2BackHexValue->setText(QStringLiteral("12"));
-  fo2all->SimulateMouseDown(MouseButton::Right, 440, 12);
+  ClickAt(fo2all, 440, 12, Qt::RightButton);
   ExpectPanelShows(Back(), QStringLiteral("006600"));
 }
 

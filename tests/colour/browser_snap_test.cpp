@@ -8,7 +8,7 @@ namespace {
 TEST(SnapToBrowserColour, ChannelsGoToTheNearestMultipleOf51AtEachBoundary) {
   const struct {
     int value, level;
-  } cases[] = {{0, 0},     {25, 0},    {26, 51},   {76, 51},   {77, 102}, {127, 102},
+  } cases[] = {{0, 0},     {25, 0},    {26, 51},   {76, 51},   {77, 102},  {127, 102},
                {128, 153}, {178, 153}, {179, 204}, {229, 204}, {230, 255}, {255, 255}};
   for (const auto& c : cases) {
     EXPECT_EQ(SnapChannelToBrowserLevel(c.value), c.level) << c.value;

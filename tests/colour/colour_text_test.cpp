@@ -8,10 +8,10 @@ namespace {
 TEST(ColourText, ConversionsBetweenTextsChannelsAndValues) {
   EXPECT_EQ(ColourTextToValue("A8CCF0"), 15781032u);
   EXPECT_EQ(ValueToColourText(15781032), "A8CCF0");
-  EXPECT_EQ(ColourTextToValue("FF0000"), 255u);          // red is the lowest byte
-  EXPECT_EQ(ValueToColourText(0xFF0000), "0000FF");      // and blue the highest
-  EXPECT_EQ(JoinColourText(10, 0, 255), "0A00FF");       // leading zeros kept
-  EXPECT_EQ(JoinColourText(171, 205, 239), "ABCDEF");    // upper case
+  EXPECT_EQ(ColourTextToValue("FF0000"), 255u);        // red is the lowest byte
+  EXPECT_EQ(ValueToColourText(0xFF0000), "0000FF");    // and blue the highest
+  EXPECT_EQ(JoinColourText(10, 0, 255), "0A00FF");     // leading zeros kept
+  EXPECT_EQ(JoinColourText(171, 205, 239), "ABCDEF");  // upper case
   EXPECT_EQ(ChannelDecimalText(0), "0");
   EXPECT_EQ(ChannelDecimalText(51), "51");
   EXPECT_EQ(ChannelDecimalText(255), "255");
@@ -62,7 +62,7 @@ TEST(ColourText, ReadingRulesForTypedText) {
       {"7", 7, 7},
       {"+7", std::nullopt, 7},
       {"-1", std::nullopt, -1},
-      {" 7", std::nullopt, 7},      // leading blanks allowed in decimal only
+      {" 7", std::nullopt, 7},  // leading blanks allowed in decimal only
       {"   12", std::nullopt, 12},
       {"7 ", std::nullopt, std::nullopt},
       {"", std::nullopt, std::nullopt},

@@ -11,6 +11,7 @@ struct HitCase {
 };
 
 TEST(PaletteCellAt, PicksTheCellOrNothingAtTheEdgesOfCellsAndGaps) {
+  // clang-format off
   const HitCase cases[] = {
       {360, 12, "000000"},  {560, 207, "FFFFFF"}, {360, 220, "0000FF"}, {565, 415, "FFFF00"},
       {400, 51, "333333"},  {380, 12, "000000"},  {381, 12, nullptr},   {360, 22, "000000"},
@@ -18,6 +19,7 @@ TEST(PaletteCellAt, PicksTheCellOrNothingAtTheEdgesOfCellsAndGaps) {
       {581, 12, nullptr},   {600, 12, nullptr},   {593, 100, nullptr},  {360, 425, "FF0000"},
       {360, 426, nullptr},  {360, 428, nullptr},  {-5, -5, nullptr},    {100000, 100000, nullptr},
   };
+  // clang-format on
   for (const HitCase& c : cases) {
     const std::optional<QString> cell = PaletteCellAt(c.x, c.y);
     if (c.expected)
@@ -29,6 +31,7 @@ TEST(PaletteCellAt, PicksTheCellOrNothingAtTheEdgesOfCellsAndGaps) {
 }
 
 TEST(PaletteCellColour, CornersOfBothBlocks) {
+  // clang-format off
   struct Case {
     int column, row;
     const char* text;
@@ -37,6 +40,7 @@ TEST(PaletteCellColour, CornersOfBothBlocks) {
       {0, 16, "0000FF"}, {5, 16, "00FFFF"}, {0, 31, "FF0000"}, {5, 31, "FFFF00"},
       {2, 3, "336633"},  {1, 20, "4433BB"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const ChannelValues v = PaletteCellColour(c.column, c.row);
     EXPECT_EQ(JoinColourText(v.red, v.green, v.blue), QString::fromLatin1(c.text))

@@ -36,8 +36,8 @@ unsigned long WindowPid(Display* d, Window w) {
   unsigned long count, after;
   unsigned char* data = nullptr;
   unsigned long pid = 0;
-  if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                         &after, &data) == Success &&
+  if (XGetWindowProperty(d, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) == Success &&
       data && count == 1 && format == 32) {
     pid = *reinterpret_cast<unsigned long*>(data);
   }
@@ -121,8 +121,7 @@ int CloseWindow(Display* d, Window w) {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: x11_probe windows PID | pixel WINDOW X Y | close WINDOW\n");
+  std::fprintf(stderr, "usage: x11_probe windows PID | pixel WINDOW X Y | close WINDOW\n");
   return 2;
 }
 

@@ -56,6 +56,7 @@ struct RectangleCase {
   std::array<const char*, 14> rows;
 };
 
+// clang-format off
 const RectangleCase kRectangleCases[] = {
     {0, true,
      {"...............",
@@ -238,6 +239,7 @@ const RectangleCase kRectangleCases[] = {
       "...............",
       "..............."}},
 };
+// clang-format on
 
 TEST(ButtonPainting, RectangleFamilyPixelForPixel) {
   for (int shape : {kShapeRectangle, kShapeSquare})
@@ -365,8 +367,9 @@ TEST(ButtonPainting, OrderPairAndCornerSize) {
   EXPECT_EQ(std::pair(a, b), std::pair(3, 9));
   OrderPair(a, b);
   EXPECT_EQ(std::pair(a, b), std::pair(3, 9));
-  struct Case { int x1, y1, x2, y2, corner; } cases[] = {
-      {10, 60, 110, 90, 15}, {110, 90, 10, 60, 15}, {0, 0, 7, 40, 3}, {5, 5, 5, 50, 0}};
+  struct Case {
+    int x1, y1, x2, y2, corner;
+  } cases[] = {{10, 60, 110, 90, 15}, {110, 90, 10, 60, 15}, {0, 0, 7, 40, 3}, {5, 5, 5, 50, 0}};
   for (const Case& c : cases) {
     ButtonState s = Button(kShapeRounded, c.x1, c.y1, c.x2, c.y2);
     UpdateCornerSize(s);
@@ -472,10 +475,11 @@ TEST(ButtonPainting, RubberBandDrawnTwiceRestoresTheWindow) {
 
 // Circle and square hang below the starting point by the horizontal distance.
 TEST(ButtonPainting, DragCornerOfCircleAndSquareFollowsTheHorizontalDistance) {
-  struct Case { int shape, x, y, x2, y2; } cases[] = {
-      {kShapeCircle, 160, 40, 160, 160}, {kShapeSquare, 40, 40, 40, 160},
-      {kShapeSquare, 130, 300, 130, 130}, {kShapeEllipse, 160, 40, 160, 40},
-      {kShapeRectangle, 40, 130, 40, 130}, {kShapeRounded, 160, 40, 160, 40}};
+  struct Case {
+    int shape, x, y, x2, y2;
+  } cases[] = {{kShapeCircle, 160, 40, 160, 160},   {kShapeSquare, 40, 40, 40, 160},
+               {kShapeSquare, 130, 300, 130, 130},  {kShapeEllipse, 160, 40, 160, 40},
+               {kShapeRectangle, 40, 130, 40, 130}, {kShapeRounded, 160, 40, 160, 40}};
   for (const Case& c : cases) {
     ButtonState s = Button(c.shape, 100, 100, 100, 100);
     MoveDragCorner(s, c.x, c.y);
@@ -517,9 +521,9 @@ TEST(ButtonPainting, TransparentImageClearsOnlyWhatTheButtonLeavesUntouched) {
   const QImage image = TransparentButtonImage(b, QString(), kBg, true);
   ASSERT_EQ(image.size(), QSize(62, 42));
   ASSERT_TRUE(image.hasAlphaChannel());
-  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);     // margin
-  EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);     // outside the ellipse, inside its box
-  EXPECT_EQ(qAlpha(image.pixel(31, 21)), 255); // the face, in the window colour
+  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);      // margin
+  EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);      // outside the ellipse, inside its box
+  EXPECT_EQ(qAlpha(image.pixel(31, 21)), 255);  // the face, in the window colour
   EXPECT_EQ(FromQRgb(image.pixel(31, 21)), kBg);
   EXPECT_EQ(qAlpha(image.pixel(1, 21)), 255);  // the outline
   const QImage opaque = ButtonImage(b, QString(), kBg, true);

@@ -36,13 +36,17 @@ TEST(IconFileWriter, WritesTheHistoricLayoutByteForByte) {
     int offset, size;
     std::uint32_t value;
   } fields[] = {
-      {0, 2, 0},    {2, 2, 1},  {4, 2, 1},   {6, 1, 32},   {7, 1, 32},   {8, 2, 4},  {10, 4, 0},
-      {14, 4, 744}, {18, 4, 22},                                                            // directory
-      {22, 4, 40},  {26, 4, 32}, {30, 4, 64}, {34, 2, 1},  {36, 2, 4},   {38, 4, 0}, {42, 4, 512},
-      {46, 4, 0},   {50, 4, 0},  {54, 4, 0},  {58, 4, 0},                                   // header
-      {62, 4, 0x000000}, {66, 4, 0x800000}, {90, 4, 0xC0C0C0}, {98, 4, 0xFF0000}, {122, 4, 0xFFFFFF},
+      {0, 2, 0},          {2, 2, 1},         {4, 2, 1},         {6, 1, 32},
+      {7, 1, 32},         {8, 2, 4},         {10, 4, 0},        {14, 4, 744},
+      {18, 4, 22},  // directory
+      {22, 4, 40},        {26, 4, 32},       {30, 4, 64},       {34, 2, 1},
+      {36, 2, 4},         {38, 4, 0},        {42, 4, 512},      {46, 4, 0},
+      {50, 4, 0},         {54, 4, 0},        {58, 4, 0},  // header
+      {62, 4, 0x000000},  {66, 4, 0x800000}, {90, 4, 0xC0C0C0}, {98, 4, 0xFF0000},
+      {122, 4, 0xFFFFFF},
   };
-  for (const auto& f : fields) EXPECT_EQ(Le(file, f.offset, f.size), f.value) << "offset " << f.offset;
+  for (const auto& f : fields)
+    EXPECT_EQ(Le(file, f.offset, f.size), f.value) << "offset " << f.offset;
 
   // Bottom row first: file row 0 is image row 31, whose pixel 0 has colour (0 + 31) % 16.
   EXPECT_EQ(std::uint8_t(file[126]) >> 4, 15);
@@ -57,10 +61,12 @@ TEST(IconFileWriter, ColoursGoToTheNearestOfTheSixteen) {
     QRgb colour;
     int index;
   } cases[] = {
-      {qRgb(250, 10, 10), 9},    {qRgb(100, 100, 100), 8}, {qRgb(200, 200, 200), 7}, {qRgb(0, 0, 100), 4},
-      {qRgb(20, 20, 20), 0},     {qRgb(240, 250, 245), 15}, {qRgb(130, 0, 120), 5},  {qRgb(0, 200, 220), 14},
+      {qRgb(250, 10, 10), 9}, {qRgb(100, 100, 100), 8}, {qRgb(200, 200, 200), 7},
+      {qRgb(0, 0, 100), 4},   {qRgb(20, 20, 20), 0},    {qRgb(240, 250, 245), 15},
+      {qRgb(130, 0, 120), 5}, {qRgb(0, 200, 220), 14},
   };
-  for (const auto& c : cases) EXPECT_EQ(icons::NearestStandardColour(c.colour), c.index) << std::hex << c.colour;
+  for (const auto& c : cases)
+    EXPECT_EQ(icons::NearestStandardColour(c.colour), c.index) << std::hex << c.colour;
 }
 
 TEST(IconFileWriter, TheFileReadsBackThroughTheIconReader) {
@@ -93,7 +99,8 @@ TEST(IconFileWriter, OtherReadersAcceptTheFile) {
   if (HaveTool("icotool")) {
     const auto listing = RunTool("icotool", {"-l", path});
     ASSERT_TRUE(listing);
-    EXPECT_TRUE(listing->contains("--width=32 --height=32 --bit-depth=4")) << listing->toStdString();
+    EXPECT_TRUE(listing->contains("--width=32 --height=32 --bit-depth=4"))
+        << listing->toStdString();
   }
   if (HaveTool("gdk-pixbuf-thumbnailer")) {
     const QString png = dir.filePath("gdk.png");

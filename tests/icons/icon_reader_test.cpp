@@ -27,9 +27,11 @@ icons::Bytes AsBytes(const QByteArray& bytes) {
 // one by index.
 QImage IcotoolImage(const QString& icoFile, int index, const QString& folder) {
   const QString out = folder + "/" + QFileInfo(icoFile).fileName();
-  if (!QFileInfo(out).isDir() && (!QDir().mkpath(out) || !RunTool("icotool", {"-x", "-o", out, icoFile})))
+  if (!QFileInfo(out).isDir() &&
+      (!QDir().mkpath(out) || !RunTool("icotool", {"-x", "-o", out, icoFile})))
     return {};
-  const QStringList found = QDir(out).entryList({QStringLiteral("%1_%2_*.png").arg(QFileInfo(icoFile).completeBaseName()).arg(index)});
+  const QStringList found = QDir(out).entryList(
+      {QStringLiteral("%1_%2_*.png").arg(QFileInfo(icoFile).completeBaseName()).arg(index)});
   return found.size() == 1 ? QImage(out + "/" + found.first()) : QImage();
 }
 
@@ -43,17 +45,16 @@ TEST(IconReader, CountsWhatTheShellReports) {
   QDir(dir.path()).mkdir("folder.dll");
 
   const std::pair<QString, int> cases[] = {
-      {DataFile("modules32.exe"), 7},   // PE32: one named group and six numbered ones
-      {DataFile("modules64.dll"), 7},   // PE32+
-      {DataFile("library.icl"), 5},     // NE icon library
-      {DataFile("alpha.ico"), 1},       // an icon file is one icon however many images it has
-      {DataFile("make_icons.py"), 0},
-      {dir.filePath("notes.dll"), 0},
-      {dir.filePath("empty.exe"), 0},
-      {dir.filePath("folder.dll"), 0},
+      {DataFile("modules32.exe"), 7},  // PE32: one named group and six numbered ones
+      {DataFile("modules64.dll"), 7},  // PE32+
+      {DataFile("library.icl"), 5},    // NE icon library
+      {DataFile("alpha.ico"), 1},      // an icon file is one icon however many images it has
+      {DataFile("make_icons.py"), 0},   {dir.filePath("notes.dll"), 0},
+      {dir.filePath("empty.exe"), 0},   {dir.filePath("folder.dll"), 0},
       {dir.filePath("missing.dll"), 0},
   };
-  for (const auto& [path, count] : cases) EXPECT_EQ(CountFileIcons(path), count) << path.toStdString();
+  for (const auto& [path, count] : cases)
+    EXPECT_EQ(CountFileIcons(path), count) << path.toStdString();
 }
 
 // Which image of which source icon file each index of a fixture shows: the exact size
@@ -70,7 +71,7 @@ const Shown kShown[] = {
     {"modules32.exe", 1, "exact_depths.ico", 4},  // 8 bits beats 4 and 1 at 32 x 32
     {"modules32.exe", 2, "true_colour.ico", 2},   // 32 x 32 at 24 bits beats 48 x 48 at 32
     {"modules32.exe", 3, "png_only.ico", 2},
-    {"modules32.exe", 5, "scaled.ico", 2},        // 24 x 24 is nearer than 48 x 48
+    {"modules32.exe", 5, "scaled.ico", 2},  // 24 x 24 is nearer than 48 x 48
     {"modules32.exe", 6, "mono.ico", 1},
     {"modules64.dll", 0, "alpha.ico", 2},
     {"modules64.dll", 2, "true_colour.ico", 2},
@@ -118,8 +119,8 @@ TEST(IconReader, ADamagedIconIsSkippedAndTheOthersStillCome) {
 TEST(IconImage, EveryDepthDecodesAsIcotoolDoes) {
   if (!HaveTool("icotool")) GTEST_SKIP() << "icoutils is not installed";
   QTemporaryDir dir;
-  for (const char* name : {"exact_depths.ico", "true_colour.ico", "alpha.ico", "png_only.ico", "scaled.ico",
-                           "mono.ico"}) {
+  for (const char* name : {"exact_depths.ico", "true_colour.ico", "alpha.ico", "png_only.ico",
+                           "scaled.ico", "mono.ico"}) {
     const QByteArray file = ReadAll(DataFile(name));
     const auto container = icons::OpenIconFile(AsBytes(file));
     ASSERT_TRUE(container) << name;
@@ -130,7 +131,8 @@ TEST(IconImage, EveryDepthDecodesAsIcotoolDoes) {
       const auto image = icons::DecodeIconImage(entries[i].data);
       ASSERT_TRUE(image);
       if (QByteArray(name) == "mono.ico" && i == 1) continue;  // below: icotool differs on purpose
-      EXPECT_EQ(Difference(*image, IcotoolImage(DataFile(name), int(i + 1), dir.path())), QString());
+      EXPECT_EQ(Difference(*image, IcotoolImage(DataFile(name), int(i + 1), dir.path())),
+                QString());
     }
   }
 }
@@ -198,7 +200,9 @@ QByteArray Patched(QByteArray bytes, qsizetype at, const QByteArray& with) {
   return bytes;
 }
 
-QByteArray Le16Bytes(unsigned v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8 & 0xFF)); }
+QByteArray Le16Bytes(unsigned v) {
+  return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8 & 0xFF));
+}
 QByteArray Le32Bytes(std::uint32_t v) { return Le16Bytes(v & 0xFFFF) + Le16Bytes(v >> 16); }
 
 int Count(const QByteArray& bytes) {
@@ -213,7 +217,7 @@ TEST(IconReader, LyingHeadersGiveNoIcons) {
   EXPECT_EQ(Count(pe), 7);
   EXPECT_EQ(Count(Patched(pe, resourceRva, Le32Bytes(0x7FFFFF00))), 0);  // resources nowhere
   EXPECT_EQ(Count(Patched(pe, 0x3C, Le32Bytes(0xFFFFFFF0))), 0);         // header past the end
-  EXPECT_EQ(Count(Patched(pe, peAt + 6, Le16Bytes(0xFFFF))), 0);        // 65535 sections
+  EXPECT_EQ(Count(Patched(pe, peAt + 6, Le16Bytes(0xFFFF))), 0);         // 65535 sections
 
   const QByteArray ico = ReadAll(DataFile("alpha.ico"));
   EXPECT_EQ(Count(Patched(ico, 4, Le16Bytes(0xFFFF))), 0);  // 65535 images in a small file
@@ -240,16 +244,21 @@ TEST(IconReader, ADirectoryLoopEndsInSkippedIcons) {
   const icons::Bytes bytes = AsBytes(pe);
   const std::uint32_t peAt = icons::Le32(bytes, 0x3C);
   const std::uint32_t optionalSize = icons::Le16(bytes, peAt + 20);
-  const std::uint32_t resourceRva = icons::Le32(bytes, peAt + 24 + 96 + 16);  // PE32 data directory 2
+  const std::uint32_t resourceRva =
+      icons::Le32(bytes, peAt + 24 + 96 + 16);  // PE32 data directory 2
   std::uint32_t tree = 0;
-  for (std::uint32_t s = peAt + 24 + optionalSize; s < peAt + 24 + optionalSize + 40u * icons::Le16(bytes, peAt + 6); s += 40)
+  for (std::uint32_t s = peAt + 24 + optionalSize;
+       s < peAt + 24 + optionalSize + 40u * icons::Le16(bytes, peAt + 6); s += 40)
     if (icons::Le32(bytes, s + 12) == resourceRva) tree = icons::Le32(bytes, s + 20);
   ASSERT_NE(tree, 0u);
   // Every name entry of every type now leads back to the root instead of to its languages.
-  auto entries = [&](std::uint32_t dir) { return icons::Le16(bytes, dir + 12) + icons::Le16(bytes, dir + 14); };
+  auto entries = [&](std::uint32_t dir) {
+    return icons::Le16(bytes, dir + 12) + icons::Le16(bytes, dir + 14);
+  };
   for (int t = 0; t < entries(tree); ++t) {
     const std::uint32_t names = tree + (icons::Le32(bytes, tree + 16 + 8 * t + 4) & 0x7FFFFFFF);
-    for (int n = 0; n < entries(names); ++n) pe = Patched(pe, names + 16 + 8 * n + 4, Le32Bytes(0x80000000));
+    for (int n = 0; n < entries(names); ++n)
+      pe = Patched(pe, names + 16 + 8 * n + 4, Le32Bytes(0x80000000));
   }
   const auto module = icons::OpenPeModule(AsBytes(pe));
   ASSERT_TRUE(module);
@@ -261,22 +270,25 @@ TEST(IconReader, ADirectoryLoopEndsInSkippedIcons) {
 // group icons for every one, and the 32 x 32 images with icotool's for those that have
 // such an image.
 QString WineLibraryFolder() {
-  for (const char* folder : {"/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows",
-                             "/usr/lib/i386-linux-gnu/wine/i386-windows"})
+  for (const char* folder :
+       {"/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows",
+        "/usr/lib/i386-linux-gnu/wine/i386-windows"})
     if (QFileInfo(folder).isDir()) return folder;
   return {};
 }
 
 QStringList WineModules(const QString& folder) {
   QStringList files;
-  for (QDirIterator it(folder, {"*.dll", "*.exe", "*.cpl"}, QDir::Files); it.hasNext();) files << it.next();
+  for (QDirIterator it(folder, {"*.dll", "*.exe", "*.cpl"}, QDir::Files); it.hasNext();)
+    files << it.next();
   files.sort();
   return files;
 }
 
 TEST(IconReaderWine, CountsAgreeWithWrestool) {
   const QString folder = WineLibraryFolder();
-  if (folder.isEmpty() || !HaveTool("wrestool")) GTEST_SKIP() << "Wine or icoutils is not installed";
+  if (folder.isEmpty() || !HaveTool("wrestool"))
+    GTEST_SKIP() << "Wine or icoutils is not installed";
   const QStringList files = WineModules(folder);
   int withIcons = 0;
   for (const QString& file : files) {
@@ -287,7 +299,8 @@ TEST(IconReaderWine, CountsAgreeWithWrestool) {
     std::set<QString> groups;
     static const QRegularExpression line(R"(--type=14 --name=(\S+))");
     for (const QByteArray& l : listing->split('\n'))
-      if (const auto m = line.match(QString::fromLocal8Bit(l)); m.hasMatch()) groups.insert(m.captured(1));
+      if (const auto m = line.match(QString::fromLocal8Bit(l)); m.hasMatch())
+        groups.insert(m.captured(1));
     EXPECT_EQ(CountFileIcons(file), int(groups.size())) << file.toStdString();
     withIcons += !groups.empty();
   }
@@ -300,8 +313,9 @@ TEST(IconReaderWine, ImagesAgreeWithIcotool) {
     GTEST_SKIP() << "Wine or icoutils is not installed";
   QTemporaryDir dir;
   int compared = 0;
-  for (const char* name : {"shell32.dll", "comdlg32.dll", "user32.dll", "explorer.exe", "winefile.exe",
-                           "notepad.exe", "regedit.exe", "taskmgr.exe", "wordpad.exe", "winecfg.exe"}) {
+  for (const char* name :
+       {"shell32.dll", "comdlg32.dll", "user32.dll", "explorer.exe", "winefile.exe", "notepad.exe",
+        "regedit.exe", "taskmgr.exe", "wordpad.exe", "winecfg.exe"}) {
     const QString module = folder + "/" + name;
     if (!QFileInfo::exists(module)) continue;
     const QString out = dir.filePath(name);
@@ -320,21 +334,25 @@ TEST(IconReaderWine, ImagesAgreeWithIcotool) {
     for (int index = 0; index < names.size(); ++index) {
       QString group = names[index];
       group.remove('\'');
-      const QStringList icoFiles = QDir(out).entryList({QStringLiteral("*_14_%1_*.ico").arg(group)});
+      const QStringList icoFiles =
+          QDir(out).entryList({QStringLiteral("*_14_%1_*.ico").arg(group)});
       if (icoFiles.isEmpty()) continue;
       const QString ico = out + "/" + icoFiles.first();
       // The deepest 32 x 32 image, as icotool lists them.
       const auto images = RunTool("icotool", {"-l", ico});
       ASSERT_TRUE(images);
-      static const QRegularExpression entry(R"(--index=(\d+) --width=32 --height=32 --bit-depth=(\d+))");
+      static const QRegularExpression entry(
+          R"(--index=(\d+) --width=32 --height=32 --bit-depth=(\d+))");
       int best = 0, bestDepth = -1;
       for (const QByteArray& l : images->split('\n')) {
         const auto m = entry.match(QString::fromLocal8Bit(l));
-        if (m.hasMatch() && m.captured(2).toInt() > bestDepth) best = m.captured(1).toInt(), bestDepth = m.captured(2).toInt();
+        if (m.hasMatch() && m.captured(2).toInt() > bestDepth)
+          best = m.captured(1).toInt(), bestDepth = m.captured(2).toInt();
       }
       if (best == 0) continue;
       SCOPED_TRACE(QStringLiteral("%1 icon %2 (%3)").arg(name).arg(index).arg(group).toStdString());
-      EXPECT_EQ(Difference(ExtractFileIcon(index, module), IcotoolImage(ico, best, out + "-png")), QString());
+      EXPECT_EQ(Difference(ExtractFileIcon(index, module), IcotoolImage(ico, best, out + "-png")),
+                QString());
       ++compared;
     }
   }

@@ -14,7 +14,9 @@
 #include <ostream>
 
 // Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace icon_test {
 
@@ -27,7 +29,9 @@ inline QByteArray ReadAll(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline bool HaveTool(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+inline bool HaveTool(const QString& name) {
+  return !QStandardPaths::findExecutable(name).isEmpty();
+}
 
 // The tool's standard output, or nothing when it could not run or failed.
 inline std::optional<QByteArray> RunTool(const QString& program, const QStringList& arguments) {
@@ -53,13 +57,19 @@ inline QImage Normalised(const QImage& image) {
 inline QString Difference(const QImage& actual, const QImage& expected) {
   if (actual.size() != expected.size())
     return QStringLiteral("size %1x%2, expected %3x%4")
-        .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+        .arg(actual.width())
+        .arg(actual.height())
+        .arg(expected.width())
+        .arg(expected.height());
   const QImage a = Normalised(actual), e = Normalised(expected);
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
       if (a.pixel(x, y) != e.pixel(x, y))
         return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-            .arg(x).arg(y).arg(a.pixel(x, y), 8, 16, QChar('0')).arg(e.pixel(x, y), 8, 16, QChar('0'));
+            .arg(x)
+            .arg(y)
+            .arg(a.pixel(x, y), 8, 16, QChar('0'))
+            .arg(e.pixel(x, y), 8, 16, QChar('0'));
   return {};
 }
 

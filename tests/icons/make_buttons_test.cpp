@@ -59,7 +59,9 @@ class ButtonsTest : public WindowTest {
     return n;
   }
 
-  QRect Corners() const { return QRect(QPoint(w->ButtonX1, w->ButtonY1), QPoint(w->ButtonX2, w->ButtonY2)); }
+  QRect Corners() const {
+    return QRect(QPoint(w->ButtonX1, w->ButtonY1), QPoint(w->ButtonX2, w->ButtonY2));
+  }
 
   TfoEButtons* w = nullptr;
 };
@@ -79,12 +81,14 @@ TEST_F(ButtonsTest, StartsWithoutAButtonAndWithItsSettings) {
   EXPECT_EQ(w->ButtonTextFont.name, "MS Sans Serif");
   EXPECT_EQ(w->ButtonTextFont.height, 11);
   EXPECT_EQ(w->paESelections->geometry(), QRect(0, 0, 360, 51));
-  EXPECT_EQ(w->sbEDraw->toolTip(),
-            "Click to draw a button - move cursor to drawing surface below, click and drag mouse to "
-            "form shape");
+  EXPECT_EQ(
+      w->sbEDraw->toolTip(),
+      "Click to draw a button - move cursor to drawing surface below, click and drag mouse to "
+      "form shape");
   EXPECT_EQ(w->udEShapes->toolTip(), "Change button shape");
   EXPECT_EQ(w->bbEToFile->toolTip(), "Copy image to file");
-  EXPECT_TRUE(w->Convert->text().startsWith("For a transparent background, use a conversion program"));
+  EXPECT_TRUE(
+      w->Convert->text().startsWith("For a transparent background, use a conversion program"));
   EXPECT_EQ(CountOf(platform::kWindowColour), 632 * 393);
 }
 
@@ -119,7 +123,11 @@ TEST_F(ButtonsTest, DragDrawsTheButtonOfEachShapeAndNothingElse) {
 }
 
 TEST_F(ButtonsTest, CircleAndSquareHangBelowTheStartingPoint) {
-  struct Case { int shape; QPoint to; QRect corners; } cases[] = {
+  struct Case {
+    int shape;
+    QPoint to;
+    QRect corners;
+  } cases[] = {
       {kShapeCircle, {160, 40}, QRect(QPoint(100, 100), QPoint(160, 160))},
       {kShapeSquare, {40, 130}, QRect(QPoint(40, 100), QPoint(100, 160))},
       {kShapeEllipse, {160, 70}, QRect(QPoint(100, 70), QPoint(160, 100))},
@@ -203,16 +211,26 @@ TEST_F(ButtonsTest, ResizeButtonsStepOnePixelAndStopAtTwelve) {
     QToolButton* TfoEButtons::*button;
     QRect from, to;
   } cases[] = {
-      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(89, 120))},
-      {kShapeRectangle, &TfoEButtons::bbEOut, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(91, 120))},
-      {kShapeRectangle, &TfoEButtons::bbEDown, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(90, 119))},
-      {kShapeRectangle, &TfoEButtons::bbEUp, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(90, 121))},
-      {kShapeSquare, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(89, 119))},
-      {kShapeCircle, &TfoEButtons::bbEUp, QRect(QPoint(50, 80), QPoint(90, 120)), QRect(QPoint(50, 80), QPoint(91, 121))},
-      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(63, 120)), QRect(QPoint(50, 80), QPoint(62, 120))},
-      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(62, 120)), QRect(QPoint(50, 80), QPoint(62, 120))},
-      {kShapeSquare, &TfoEButtons::bbEDown, QRect(QPoint(50, 80), QPoint(62, 92)), QRect(QPoint(50, 80), QPoint(62, 92))},
-      {kShapeRectangle, &TfoEButtons::bbEOut, QRect(QPoint(50, 80), QPoint(50, 80)), QRect(QPoint(50, 80), QPoint(51, 80))},
+      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(89, 120))},
+      {kShapeRectangle, &TfoEButtons::bbEOut, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(91, 120))},
+      {kShapeRectangle, &TfoEButtons::bbEDown, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(90, 119))},
+      {kShapeRectangle, &TfoEButtons::bbEUp, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(90, 121))},
+      {kShapeSquare, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(89, 119))},
+      {kShapeCircle, &TfoEButtons::bbEUp, QRect(QPoint(50, 80), QPoint(90, 120)),
+       QRect(QPoint(50, 80), QPoint(91, 121))},
+      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(63, 120)),
+       QRect(QPoint(50, 80), QPoint(62, 120))},
+      {kShapeRectangle, &TfoEButtons::bbEIn, QRect(QPoint(50, 80), QPoint(62, 120)),
+       QRect(QPoint(50, 80), QPoint(62, 120))},
+      {kShapeSquare, &TfoEButtons::bbEDown, QRect(QPoint(50, 80), QPoint(62, 92)),
+       QRect(QPoint(50, 80), QPoint(62, 92))},
+      {kShapeRectangle, &TfoEButtons::bbEOut, QRect(QPoint(50, 80), QPoint(50, 80)),
+       QRect(QPoint(50, 80), QPoint(51, 80))},
   };
   for (const Case& c : cases) {
     ChooseShape(c.shape);
@@ -289,9 +307,11 @@ TEST_F(ButtonsTest, SavesTheButtonInTheFormatItsNameSays) {
   const QImage shown = clipboard.image;
   ASSERT_TRUE(QDir(tempDir.path()).mkpath("my.pictures"));
   const QString folder = tempDir.filePath("my.pictures/");
-  struct Case { const char* name; const char* format; } cases[] = {
-      {"button.bmp", "bmp"}, {"BUTTON.PNG", "png"}, {"button.jpg", "jpg"}, {"button", nullptr},
-      {"button.bitmap", nullptr}, {"a.b.c", "bmp"}};
+  struct Case {
+    const char* name;
+    const char* format;
+  } cases[] = {{"button.bmp", "bmp"}, {"BUTTON.PNG", "png"},      {"button.jpg", "jpg"},
+               {"button", nullptr},   {"button.bitmap", nullptr}, {"a.b.c", "bmp"}};
   for (const Case& c : cases) {
     const QString path = folder + c.name;
     dialogs.QueueSave(path);
@@ -314,11 +334,12 @@ TEST_F(ButtonsTest, SavesTheButtonInTheFormatItsNameSays) {
     ASSERT_EQ(saved.size(), QSize(102, 32)) << c.name;
     if (QByteArray(c.format) == "jpg") continue;  // lossy
     if (QByteArray(c.format) == "png") {
-      EXPECT_EQ(qAlpha(saved.pixel(0, 0)), 0);       // the margin
-      EXPECT_EQ(qAlpha(saved.pixel(1, 1)), 0);       // outside the ellipse, inside its box
-      EXPECT_EQ(qAlpha(saved.pixel(51, 16)), 255);   // the face
-      EXPECT_EQ(qAlpha(saved.pixel(1, 16)), 255);    // the outline
-      for (QPoint p : {QPoint(51, 16), QPoint(1, 16)}) EXPECT_EQ(saved.pixel(p) & 0xFFFFFF, shown.pixel(p) & 0xFFFFFF);
+      EXPECT_EQ(qAlpha(saved.pixel(0, 0)), 0);      // the margin
+      EXPECT_EQ(qAlpha(saved.pixel(1, 1)), 0);      // outside the ellipse, inside its box
+      EXPECT_EQ(qAlpha(saved.pixel(51, 16)), 255);  // the face
+      EXPECT_EQ(qAlpha(saved.pixel(1, 16)), 255);   // the outline
+      for (QPoint p : {QPoint(51, 16), QPoint(1, 16)})
+        EXPECT_EQ(saved.pixel(p) & 0xFFFFFF, shown.pixel(p) & 0xFFFFFF);
     } else {
       EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), shown) << c.name;
     }
@@ -344,7 +365,8 @@ TEST_F(ButtonsTest, FailedSaveSaysWhyAndTheWindowStaysUsable) {
   for (const QString& path : paths) {
     dialogs.QueueSave(path);
     Click(w->bbEToFile);
-    ASSERT_EQ(dialogs.asked.back().kind, platform::FakeDialogs::Asked::Message) << path.toStdString();
+    ASSERT_EQ(dialogs.asked.back().kind, platform::FakeDialogs::Asked::Message)
+        << path.toStdString();
     EXPECT_EQ(dialogs.asked.back().title, "Tessary");
     EXPECT_FALSE(dialogs.asked.back().text.isEmpty());
     EXPECT_TRUE(w->ButtonBitmap.isNull());

@@ -11,7 +11,8 @@ namespace {
 
 class EnvironmentGuard {
  public:
-  explicit EnvironmentGuard(const char* name) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {}
+  explicit EnvironmentGuard(const char* name)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {}
   ~EnvironmentGuard() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
 
  private:
@@ -36,7 +37,8 @@ TEST(WindowsRoot, IsTheWinePrefixDriveWhereThereIsOneElseTheRoot) {
   qputenv("HOME", dir.filePath("home").toLocal8Bit());
   EXPECT_EQ(icons::FindWindowsRoot(), QDir::toNativeSeparators(dir.filePath("prefix/drive_c/")));
   qunsetenv("WINEPREFIX");
-  EXPECT_EQ(icons::FindWindowsRoot(), QDir::toNativeSeparators(dir.filePath("home/.wine/drive_c/")));
+  EXPECT_EQ(icons::FindWindowsRoot(),
+            QDir::toNativeSeparators(dir.filePath("home/.wine/drive_c/")));
   qputenv("HOME", dir.filePath("nobody").toLocal8Bit());
   EXPECT_EQ(icons::FindWindowsRoot(), QDir::toNativeSeparators(QDir::rootPath()));
 }
@@ -58,7 +60,8 @@ TEST(WindowsRoot, EntriesResolveWithoutRegardToCase) {
       {"Windows\\System\\Main.cpl", "Windows/System/Main.cpl"},  // not there: the path as it is
   };
   for (const auto& c : cases)
-    EXPECT_EQ(icons::ResolveUnderRoot(root, c.entry), QDir::toNativeSeparators(root + c.found)) << c.entry;
+    EXPECT_EQ(icons::ResolveUnderRoot(root, c.entry), QDir::toNativeSeparators(root + c.found))
+        << c.entry;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QImageReader>
 
-#include "images/bmp_codec.h"
 #include "image_test_support.h"
+#include "images/bmp_codec.h"
 #include "tests/support/photo_picture.h"
 
 namespace {
@@ -22,7 +22,8 @@ QByteArray WrittenBytes(const QImage& picture) {
 }
 
 QStringList Fixtures() {
-  return QDir(TestDataPath(QStringLiteral("bmp"))).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+  return QDir(TestDataPath(QStringLiteral("bmp")))
+      .entryList({QStringLiteral("*.bmp")}, QDir::Files);
 }
 
 // Each fixture lays out one kind of BMP by hand; its PNG holds the pixels it must give.
@@ -89,8 +90,8 @@ TEST(BmpDecode, RefusesWithAReason) {
       {"embedded JPEG", Header(5, 5, 0, 4), "JPEG or PNG"},
       {"RLE8 at 24 bits", Header(5, 5, 24, 1), "unknown pixel format"},
       {"2 bits", Header(5, 5, 2, 0), "unknown pixel format"},
-      {"unknown header size", QByteArray("BM").append(12, '\0').append("\x05\0\0\0", 4).append(40, '\0'),
-       "unknown kind"},
+      {"unknown header size",
+       QByteArray("BM").append(12, '\0').append("\x05\0\0\0", 4).append(40, '\0'), "unknown kind"},
   };
   for (const Case& c : cases) {
     try {

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "image_test_support.h"
 #include "images/bmp_codec.h"
 #include "images/image_conversion.h"
-#include "image_test_support.h"
 #include "tests/support/photo_picture.h"
 
 namespace {
@@ -28,7 +28,9 @@ TEST_F(Conversions, BmpToJpegIsWhatTheLibrarysToolMakes) {
   const Conversion c = ConvertBmpToJpeg(Path("photo.bmp"), Path("out.jpg"));
   ASSERT_TRUE(c.written) << c.written.reason.toStdString();
   EXPECT_FALSE(c.damaged);
-  const auto reference = RunTool(QStringLiteral("cjpeg"), {QStringLiteral("-quality"), QStringLiteral("90"), Path("photo.bmp")});
+  const auto reference =
+      RunTool(QStringLiteral("cjpeg"),
+              {QStringLiteral("-quality"), QStringLiteral("90"), Path("photo.bmp")});
   if (!reference) GTEST_SKIP() << "cjpeg is not installed";
   // The same bytes but for the JFIF header's density, which cjpeg takes from the BMP.
   EXPECT_EQ(FileBytes(Path("out.jpg")).mid(20), reference->mid(20));
@@ -40,9 +42,12 @@ TEST_F(Conversions, JpegToBmpIsWhatTheLibrarysToolDecodes) {
   const QByteArray bmp = FileBytes(Path("out.bmp"));
   EXPECT_EQ(qFromLittleEndian<uint16_t>(bmp.constData() + 28), 24);
   EXPECT_EQ(qFromLittleEndian<int32_t>(bmp.constData() + 22), 480);
-  const auto reference = RunTool(QStringLiteral("djpeg"), {QStringLiteral("-bmp"), Path("photo.jpg")});
+  const auto reference =
+      RunTool(QStringLiteral("djpeg"), {QStringLiteral("-bmp"), Path("photo.jpg")});
   if (!reference) GTEST_SKIP() << "djpeg is not installed";
-  const auto decode = [](const QByteArray& b) { return OverBytes(b, [](QIODevice& in) { return DecodeBmp(in); }).image; };
+  const auto decode = [](const QByteArray& b) {
+    return OverBytes(b, [](QIODevice& in) { return DecodeBmp(in); }).image;
+  };
   EXPECT_EQ(LargestDifference(decode(bmp), decode(*reference)), 0);
 }
 

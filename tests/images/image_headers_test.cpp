@@ -5,15 +5,17 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "image_test_support.h"
 #include "images/image_headers.h"
 #include "images/jpeg_codec.h"
-#include "image_test_support.h"
 
 namespace {
 
 using DeviceReader = ImageSize (*)(QIODevice&);
 
-ImageSize ReadBytes(const QByteArray& bytes, DeviceReader reader) { return OverBytes(bytes, reader); }
+ImageSize ReadBytes(const QByteArray& bytes, DeviceReader reader) {
+  return OverBytes(bytes, reader);
+}
 
 QByteArray PngHeader(uint32_t width, uint32_t height, const char* type = "IHDR") {
   QByteArray b("\x89PNG\r\n\x1A\n", 8);
@@ -131,10 +133,14 @@ const SizeCase kSizeCases[] = {
     {"gif_descriptor_at_13", GetGIFSize, [] { return GifPlain(88, 31); }, {88, 31}},
     {"gif_zero_width", GetGIFSize, [] { return GifPlain(0, 31); }, {}},
     {"gif_ends_in_descriptor", GetGIFSize, [] { return GifPlain(88, 31).left(20); }, {}},
-    {"gif_block_runs_past_end", GetGIFSize,
-     [] { return QByteArray("GIF89a\1\0\1\0\0\0\0\x21\xFE\xFF", 16).append(10, 'x'); }, {}},
-    {"gif_trailer_before_image", GetGIFSize,
-     [] { return QByteArray("GIF89a\1\0\1\0\0\0\0\x3B\x2C\1\0\1\0\1\0\1\0\0", 23); }, {}},
+    {"gif_block_runs_past_end",
+     GetGIFSize,
+     [] { return QByteArray("GIF89a\1\0\1\0\0\0\0\x21\xFE\xFF", 16).append(10, 'x'); },
+     {}},
+    {"gif_trailer_before_image",
+     GetGIFSize,
+     [] { return QByteArray("GIF89a\1\0\1\0\0\0\0\x3B\x2C\1\0\1\0\1\0\1\0\0", 23); },
+     {}},
     {"bmp_info", GetBMPSize, [] { return FileBytes(TestDataPath("bmp/info_24bit.bmp")); }, {7, 5}},
     {"bmp_core", GetBMPSize, [] { return FileBytes(TestDataPath("bmp/core_8bit.bmp")); }, {7, 5}},
     {"bmp_v5", GetBMPSize, [] { return FileBytes(TestDataPath("bmp/v5_565.bmp")); }, {7, 5}},
@@ -146,7 +152,9 @@ const SizeCase kSizeCases[] = {
     {"wmf_placeable", GetWMFSize, [] { return PlaceableWmf(1440, 720, 1440); }, {96, 48}},
     {"wmf_no_units", GetWMFSize, [] { return PlaceableWmf(1440, 720, 0); }, {}},
     {"jpeg", GetJPEGSize, [] { return SmallJpeg(64, 48); }, {64, 48}},
-    {"jpeg_30000_square_header", GetJPEGSize, [] { return JpegClaiming(30000, 30000); },
+    {"jpeg_30000_square_header",
+     GetJPEGSize,
+     [] { return JpegClaiming(30000, 30000); },
      {30000, 30000}},
 };
 
@@ -157,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Images, SizeReaders, ::testing::ValuesIn(kSizeCases),
 // size instead.
 TEST(SizeReaderErrors, SayWhyAFileIsNotOfItsKind) {
   const QByteArray text("just some text, long enough to fill every header of interest......");
-  for (DeviceReader reader : std::initializer_list<DeviceReader>{GetJPEGSize, GetBMPSize, GetICOSize, GetEMFSize, GetWMFSize})
+  for (DeviceReader reader : std::initializer_list<DeviceReader>{
+           GetJPEGSize, GetBMPSize, GetICOSize, GetEMFSize, GetWMFSize})
     EXPECT_THROW(ReadBytes(text, reader), ImageError);
   EXPECT_EQ(ReadBytes(text, GetGIFSize), ImageSize{});
   EXPECT_EQ(ReadBytes(text, GetPNGSize), ImageSize{});
@@ -172,8 +181,9 @@ TEST(SizeReaderErrors, AMissingFileIsAnErrorForAllButGif) {
   const QString missing = QStringLiteral("/nonexistent/folder/picture");
   EXPECT_EQ(GetGIFSize(missing), ImageSize{});
   EXPECT_EQ(GetGIFSize(QString()), ImageSize{});
-  for (SizeReader reader : {static_cast<SizeReader>(GetPNGSize), static_cast<SizeReader>(GetJPEGSize),
-                            static_cast<SizeReader>(GetBMPSize)})
+  for (SizeReader reader :
+       {static_cast<SizeReader>(GetPNGSize), static_cast<SizeReader>(GetJPEGSize),
+        static_cast<SizeReader>(GetBMPSize)})
     EXPECT_THROW(reader(missing), ImageError);
 }
 
@@ -188,7 +198,8 @@ TEST(SizeReaderFiles, ReadFromAPath) {
 }
 
 TEST(SizeReaderTable, ExtensionsChooseTheirReader) {
-  EXPECT_EQ(SizeReaderForExtension(QStringLiteral("jpg")), SizeReaderForExtension(QStringLiteral("jpeg")));
+  EXPECT_EQ(SizeReaderForExtension(QStringLiteral("jpg")),
+            SizeReaderForExtension(QStringLiteral("jpeg")));
   EXPECT_EQ(SizeReaderForExtension(QStringLiteral("gif")), static_cast<SizeReader>(GetGIFSize));
   EXPECT_EQ(SizeReaderForExtension(QStringLiteral("wmf")), static_cast<SizeReader>(GetWMFSize));
   for (const char* other : {"tif", "", "JPG", "png "})

@@ -1,16 +1,16 @@
 // The one image writer of every save, and the rules the saves apply to a chosen name.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <unistd.h>
 
+#include "image_test_support.h"
 #include "images/image_writer.h"
 #include "images/jpeg_codec.h"
 #include "images/output_name.h"
-#include "image_test_support.h"
 #include "tests/support/photo_picture.h"
 
 namespace {
@@ -42,7 +42,8 @@ TEST(OutputName, ExtensionAndBaseOfTheName) {
   bool dot = false;
   EXPECT_EQ(LowerExtension(QStringLiteral("C:\\pics\\photo.JPG"), &dot), QStringLiteral("jpg"));
   EXPECT_TRUE(dot);
-  EXPECT_EQ(PathWithoutExtension(QStringLiteral("C:\\pics\\photo.JPG")), QStringLiteral("C:\\pics\\photo"));
+  EXPECT_EQ(PathWithoutExtension(QStringLiteral("C:\\pics\\photo.JPG")),
+            QStringLiteral("C:\\pics\\photo"));
   EXPECT_EQ(LowerExtension(QStringLiteral("/a.b/photo"), &dot), QString());
   EXPECT_FALSE(dot);
   EXPECT_EQ(PathWithoutExtension(QStringLiteral("/a.b/photo")), QStringLiteral("/a.b/photo"));
@@ -74,7 +75,8 @@ TEST(ImageWriter, TheNameChoosesTheFormat) {
     EXPECT_EQ(reader.format(), QByteArray(c.readAs)) << c.name;
     const QImage back = reader.read();
     EXPECT_EQ(back.size(), picture.size()) << c.name;
-    EXPECT_LE(LargestDifference(back, picture), c.format == ImageFileFormat::Jpeg ? 40 : 0) << c.name;
+    EXPECT_LE(LargestDifference(back, picture), c.format == ImageFileFormat::Jpeg ? 40 : 0)
+        << c.name;
   }
 }
 
@@ -113,14 +115,17 @@ TEST(ImageWriter, FailuresSayWhyAndKeepTheEarlierFile) {
   } cases[] = {
       {"missing folder", dir.filePath(QStringLiteral("gone/a.bmp")), "does not exist"},
       {"a folder of that name", dir.path(), "folder of that name"},
-      {"a file where the folder should be", dir.filePath(QStringLiteral("plain.txt/a.bmp")), "not a folder"},
-      {"a folder nothing can be created in", QStringLiteral("/proc/tessary-test.bmp"), "cannot be created"},
+      {"a file where the folder should be", dir.filePath(QStringLiteral("plain.txt/a.bmp")),
+       "not a folder"},
+      {"a folder nothing can be created in", QStringLiteral("/proc/tessary-test.bmp"),
+       "cannot be created"},
   };
   ASSERT_TRUE(WriteBytes(dir.filePath(QStringLiteral("plain.txt")), "x"));
   for (const auto& c : cases) {
     const WriteResult result = WriteImageFile(picture, c.path);
     EXPECT_FALSE(result) << c.name;
-    EXPECT_TRUE(result.reason.contains(QLatin1String(c.reason))) << c.name << ": " << result.reason.toStdString();
+    EXPECT_TRUE(result.reason.contains(QLatin1String(c.reason)))
+        << c.name << ": " << result.reason.toStdString();
   }
 
   // An encoding that fails half way (JPEG holds at most 65500 pixels a side).
@@ -138,7 +143,8 @@ TEST(ImageWriter, AFullDeviceSaysSoAndStaysADevice) {
   if (!QFileInfo(full).exists() || QFileInfo(full).isFile()) GTEST_SKIP() << "no /dev/full";
   const WriteResult result = WriteImageFile(PhotoLikePicture(200, 200), full);
   EXPECT_FALSE(result);
-  EXPECT_TRUE(result.reason.contains(QLatin1String("No space left"))) << result.reason.toStdString();
+  EXPECT_TRUE(result.reason.contains(QLatin1String("No space left")))
+      << result.reason.toStdString();
   EXPECT_FALSE(QFileInfo(full).isFile());
 }
 
@@ -149,7 +155,8 @@ TEST(ImageWriter, AReadOnlyFolderSaysSo) {
   ASSERT_TRUE(WriteBytes(path, "earlier"));
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const WriteResult result = WriteImageFile(PhotoLikePicture(8, 8), path);
-  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(dir.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_FALSE(result);
   EXPECT_TRUE(result.reason.contains(QLatin1String("ermission"))) << result.reason.toStdString();
   EXPECT_EQ(FileBytes(path), QByteArray("earlier"));

@@ -6,8 +6,8 @@
 
 #include <jpeglib.h>
 
-#include "images/jpeg_codec.h"
 #include "image_test_support.h"
+#include "images/jpeg_codec.h"
 #include "tests/support/photo_picture.h"
 
 namespace {
@@ -49,7 +49,8 @@ const QImage& Photo() {
 TEST(JpegEncode, MatchesTheLibrarysOwnToolAtQuality90Byte) {
   const auto reference = Cjpeg(Photo(), {QStringLiteral("-quality"), QStringLiteral("90")});
   if (!reference) GTEST_SKIP() << "cjpeg is not installed";
-  for (QImage::Format format : {QImage::Format_RGB888, QImage::Format_BGR888, QImage::Format_RGB32}) {
+  for (QImage::Format format :
+       {QImage::Format_RGB888, QImage::Format_BGR888, QImage::Format_RGB32}) {
     SCOPED_TRACE(format);
     EXPECT_EQ(Encoded(Photo().convertToFormat(format)), *reference);
   }
@@ -84,7 +85,8 @@ TEST(JpegDecode, MatchesTheLibrarysOwnToolForEveryKind) {
     for (JpegPixels pixels : {JpegPixels::Rgb, JpegPixels::Bgr}) {
       const DecodedPicture d = Decoded(*jpeg, pixels);
       EXPECT_FALSE(d.damaged);
-      EXPECT_EQ(d.image.format(), pixels == JpegPixels::Rgb ? QImage::Format_RGB888 : QImage::Format_BGR888);
+      EXPECT_EQ(d.image.format(),
+                pixels == JpegPixels::Rgb ? QImage::Format_RGB888 : QImage::Format_BGR888);
       EXPECT_EQ(LargestDifference(d.image, *reference), 0);
     }
   }
@@ -92,7 +94,8 @@ TEST(JpegDecode, MatchesTheLibrarysOwnToolForEveryKind) {
 
 // Four 8 x 8 patches of ink: cyan, magenta, yellow, half black.
 const uchar kInks[4][4] = {{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}, {0, 0, 0, 128}};
-const QRgb kInkColours[4] = {qRgb(0, 255, 255), qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(127, 127, 127)};
+const QRgb kInkColours[4] = {qRgb(0, 255, 255), qRgb(255, 0, 255), qRgb(255, 255, 0),
+                             qRgb(127, 127, 127)};
 
 // A CMYK JPEG written with the library itself, as other programs write them.
 QByteArray CmykJpeg(J_COLOR_SPACE stored, bool adobe) {
@@ -146,7 +149,8 @@ TEST(JpegDecode, CmykBecomesCorrectRgb) {
   const DecodedPicture bgr = Decoded(CmykJpeg(JCS_CMYK, true), JpegPixels::Bgr);
   ExpectInkColours(bgr.image, 3);
   // Written by another program (ImageMagick, which marks its CMYK as Adobe's).
-  ExpectInkColours(Decoded(FileBytes(TestDataPath(QStringLiteral("jpeg/cmyk_adobe.jpg")))).image, 3);
+  ExpectInkColours(Decoded(FileBytes(TestDataPath(QStringLiteral("jpeg/cmyk_adobe.jpg")))).image,
+                   3);
 }
 
 QByteArray Segment(uchar marker, const QByteArray& body) {
@@ -177,7 +181,8 @@ TEST(JpegDecode, DamagedDataGivesWhatCouldBeReadAndSaysSo) {
 
   const DecodedPicture truncated = Decoded(whole.left(whole.size() * 6 / 10));
   EXPECT_TRUE(truncated.damaged);
-  EXPECT_TRUE(truncated.damage.contains(QLatin1String("damaged or missing"))) << truncated.damage.toStdString();
+  EXPECT_TRUE(truncated.damage.contains(QLatin1String("damaged or missing")))
+      << truncated.damage.toStdString();
   EXPECT_EQ(truncated.image.size(), QSize(64, 64));
   EXPECT_EQ(LargestDifference(truncated.image.copy(0, 0, 64, 8), intact.copy(0, 0, 64, 8)), 0);
 
@@ -212,7 +217,8 @@ TEST(JpegDecode, AbsurdDimensionsAreRefusedBeforeDecoding) {
   const qsizetype sof = b.indexOf("\xFF\xC0");
   qToBigEndian<uint16_t>(30000, b.data() + sof + 5);
   qToBigEndian<uint16_t>(30000, b.data() + sof + 7);
-  EXPECT_EQ(OverBytes(b, [](QIODevice& in) { return ReadJpegSize(in); }), (ImageSize{30000, 30000}));
+  EXPECT_EQ(OverBytes(b, [](QIODevice& in) { return ReadJpegSize(in); }),
+            (ImageSize{30000, 30000}));
   try {
     Decoded(b);
     FAIL() << "no error";
@@ -232,10 +238,12 @@ TEST(JpegDecode, PaletteOutputHasAtMost236Colours) {
     EXPECT_GE(paletted.colorCount(), 4);
   }
   // Dithered, so each pixel may stray, but the picture as a whole keeps its colours.
-  const QImage paletted = Decoded(jpeg, JpegPixels::Palette236).image.convertToFormat(QImage::Format_RGB888);
+  const QImage paletted =
+      Decoded(jpeg, JpegPixels::Palette236).image.convertToFormat(QImage::Format_RGB888);
   double error = 0;
   for (int y = 0; y < full.height(); ++y)
-    for (int i = 0; i < full.width() * 3; ++i) error += std::abs(full.constScanLine(y)[i] - paletted.constScanLine(y)[i]);
+    for (int i = 0; i < full.width() * 3; ++i)
+      error += std::abs(full.constScanLine(y)[i] - paletted.constScanLine(y)[i]);
   EXPECT_LT(error / (full.width() * full.height() * 3), 8.0);
 }
 

@@ -30,12 +30,14 @@ TEST(Canvas, RectangleLeavesOutRightColumnAndBottomRow) {
   s.canvas.pen.color = kBlack;
   s.canvas.brush.color = kRed;
   s.canvas.Rectangle(5, 5, 15, 10);
+  // clang-format off
   struct Case { int x, y; TColor expected; } cases[] = {
       {5, 5, kBlack},  {14, 5, kBlack}, {5, 9, kBlack}, {14, 9, kBlack},  // corners of the outline
       {15, 5, kBg},    {5, 10, kBg},    {15, 10, kBg},                    // right column, bottom row
       {4, 5, kBg},     {5, 4, kBg},                                       // outside left and top
       {6, 6, kRed},    {13, 8, kRed},                                     // inside: the brush
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(s.At(c.x, c.y), c.expected) << c.x << "," << c.y;
   EXPECT_EQ(s.CountNot(kBg), 10 * 5);
 }

@@ -20,9 +20,13 @@ class ProbeForm : public Form {
     canvas().brush.color = kBlue;
     canvas().FillRect(0, 0, 10, 10);
   }
-  void FormMouseDown(MouseButton b, int x, int y) override { log << QString("down %1 %2,%3").arg(int(b)).arg(x).arg(y); }
+  void FormMouseDown(MouseButton b, int x, int y) override {
+    log << QString("down %1 %2,%3").arg(int(b)).arg(x).arg(y);
+  }
   void FormMouseMove(int x, int y) override { log << QString("move %1,%2").arg(x).arg(y); }
-  void FormMouseUp(MouseButton b, int x, int y) override { log << QString("up %1 %2,%3").arg(int(b)).arg(x).arg(y); }
+  void FormMouseUp(MouseButton b, int x, int y) override {
+    log << QString("up %1 %2,%3").arg(int(b)).arg(x).arg(y);
+  }
 
   int paints = 0;
   bool flag = false;
@@ -150,7 +154,8 @@ TEST_F(FormTest, ASwitchedToWindowOpensWhereTheCurrentOneWas) {
   b.move(area.right() - 20, area.bottom() - 10);
   b.SwitchTo(WindowId::Buttons);
   Pump();
-  EXPECT_TRUE(area.contains(a.frameGeometry())) << a.frameGeometry().x() << "," << a.frameGeometry().y();
+  EXPECT_TRUE(area.contains(a.frameGeometry()))
+      << a.frameGeometry().x() << "," << a.frameGeometry().y();
 
   b.SetOwnPlace(40, 50);
   a.move(300, 300);

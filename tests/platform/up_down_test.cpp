@@ -11,7 +11,13 @@ using platform::UpDown;
 namespace {
 
 TEST(UpDown, StepsWrapOrStopAtTheEnds) {
-  struct Case { int increment; bool wrap; int start; UpDown::Arrow arrow; int expected; } cases[] = {
+  struct Case {
+    int increment;
+    bool wrap;
+    int start;
+    UpDown::Arrow arrow;
+    int expected;
+  } cases[] = {
       {1, false, 2, UpDown::Arrow::Up, 3},   {1, false, 4, UpDown::Arrow::Up, 4},
       {1, false, 0, UpDown::Arrow::Down, 0}, {1, true, 4, UpDown::Arrow::Up, 0},
       {1, true, 0, UpDown::Arrow::Down, 4},  {-1, true, 0, UpDown::Arrow::Up, 4},

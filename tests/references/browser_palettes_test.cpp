@@ -25,9 +25,11 @@ TEST(BrowserPalettes, WebPaletteHoldsEveryMixOfTheSixSafeChannelValuesOnce) {
       EXPECT_TRUE(safe.contains(text[i])) << text.toStdString();
     }
   }
+  // clang-format off
   const std::pair<int, const char*> named[] = {{0, "000000"},  {1, "000033"},  {5, "0000FF"},
                                                {6, "003300"},  {30, "00FF00"}, {36, "330000"},
                                                {180, "FF0000"}, {215, "FFFFFF"}};
+  // clang-format on
   for (const auto& [i, text] : named) EXPECT_EQ(web[i], text) << "entry " << i;
 }
 
@@ -41,10 +43,12 @@ TEST(BrowserPalettes, MacPaletteIsBluesGreensRedsAndGreysOfTheOtherMultiplesOf0x
     EXPECT_NE(v % 0x33, 0) << i;
   }
   EXPECT_EQ(seen.size(), 40u);
+  // clang-format off
   const std::pair<int, const char*> named[] = {{0, "000011"}, {9, "0000EE"},  {10, "001100"},
                                                {19, "00EE00"}, {20, "110000"}, {29, "EE0000"},
                                                {30, "111111"}, {37, "BBBBBB"}, {38, "DDDDDD"},
                                                {39, "EEEEEE"}};
+  // clang-format on
   for (const auto& [i, text] : named) EXPECT_STREQ(MacPalette[i], text) << "entry " << i;
 }
 
@@ -54,6 +58,7 @@ TEST(BrowserPalettes, CellAtCoversEveryPixelOfACellAndNothingElse) {
     int x, y;
     const char* text;
   };
+  // clang-format off
   const Case cases[] = {
       {300, 20, "000000"},  {319, 39, "000000"},  // a cell's near and far corners
       {320, 20, "000033"},  {300, 40, "006600"},  // next column; next row
@@ -66,6 +71,7 @@ TEST(BrowserPalettes, CellAtCoversEveryPixelOfACellAndNothingElse) {
       {600, 20, ""},                              // right of the right panel
       {300, 380, ""},       {560, 420, ""},       // below each panel
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(BrowserCellAt(web, c.x, c.y), QString(c.text)) << c.x << "," << c.y;
 }

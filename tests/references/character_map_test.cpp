@@ -33,6 +33,7 @@ TEST(CellCode, CellsHoldTheLatin1CodesThatAreNotDigitsLettersOrControlsInOrder) 
 // written out here as a second copy, independent of the program's table.
 std::map<QString, int> Html4Latin1Entities() {
   std::map<QString, int> entities = {{"quot", 34}, {"amp", 38}, {"lt", 60}, {"gt", 62}};
+  // clang-format off
   const char* const from160[] = {
       "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",
       "uml",    "copy",   "ordf",   "laquo",  "not",    "shy",    "reg",    "macr",
@@ -47,6 +48,7 @@ std::map<QString, int> Html4Latin1Entities() {
       "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
       "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml",
   };
+  // clang-format on
   for (int i = 0; i < 96; ++i) entities[QString::fromLatin1(from160[i])] = 160 + i;
   return entities;
 }
@@ -84,10 +86,12 @@ TEST(EntityNames, TheseCharactersStayWithoutAName) {
 }
 
 TEST(EntityNames, ExamplesByCell) {
+  // clang-format off
   const std::pair<int, const char*> cases[] = {
       {1, ""},         {3, "&quot;"},   {7, "&amp;"},    {35, ""},      {36, ""},
       {42, "&copy;"},   {79, "&Icirc;"}, {80, "&Iuml;"},  {101, "&auml;"}, {128, "&yuml;"},
   };
+  // clang-format on
   for (const auto& [cell, name] : cases) EXPECT_EQ(EntityNames[cell], QString::fromLatin1(name));
   EXPECT_EQ(CharacterReference(1), "&#32;");
   EXPECT_EQ(CharacterReference(46), "&#173;");
@@ -104,6 +108,7 @@ TEST(CellGlyph, EachCellShowsItsOwnCharacterAndTheSoftHyphenAsAHyphen) {
 }
 
 TEST(CellAt, BoundaryPoints) {
+  // clang-format off
   const struct {
     int x, y;
     std::optional<int> cell;
@@ -114,6 +119,7 @@ TEST(CellAt, BoundaryPoints) {
       {200, 9, std::nullopt},   {200, 330, std::nullopt},   // above and below
       {113, 7, std::nullopt},   {278, 333, std::nullopt},   // on the frame
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(CellAt(c.x, c.y), c.cell) << c.x << "," << c.y;
 }
 
@@ -126,7 +132,7 @@ TEST(CellAt, EachCellsClickableSquareRunsFromFourLeftOfItsTextOver20By20Pixels) 
     EXPECT_NE(CellAt(at.x() + 15, at.y() + 20), n);
   }
   EXPECT_EQ(CellTextPosition(1), QPoint(120, 10));
-  EXPECT_EQ(CellTextPosition(35), QPoint(160, 90));   // row 4, column 2
+  EXPECT_EQ(CellTextPosition(35), QPoint(160, 90));  // row 4, column 2
   EXPECT_EQ(CellTextPosition(128), QPoint(260, 310));
 }
 

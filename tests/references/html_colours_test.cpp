@@ -12,6 +12,7 @@
 namespace {
 
 // The named colours of CSS as browsers know them, alphabetical, in CSS notation.
+// clang-format off
 const std::vector<std::pair<std::string, std::string>> kCssNamedColours = {
     {"aliceblue", "#f0f8ff"}, {"antiquewhite", "#faebd7"}, {"aqua", "#00ffff"},
     {"aquamarine", "#7fffd4"}, {"azure", "#f0ffff"}, {"beige", "#f5f5dc"},
@@ -64,11 +65,14 @@ const std::vector<std::pair<std::string, std::string>> kCssNamedColours = {
     {"wheat", "#f5deb3"}, {"white", "#ffffff"}, {"whitesmoke", "#f5f5f5"},
     {"yellow", "#ffff00"}, {"yellowgreen", "#9acd32"},
 };
+// clang-format on
 
 // CSS names that the older HTML list does not carry: later spellings and one later colour.
+// clang-format off
 const std::set<std::string> kLaterCssNames = {"darkgrey", "darkslategrey", "dimgrey",
                                               "grey",     "lightgray",     "lightslategrey",
                                               "slategrey", "rebeccapurple"};
+// clang-format on
 
 QString NameOfPatch(int patch) { return QString::fromLatin1(HtmlColourName[PatchOrder[patch]]); }
 
@@ -108,6 +112,7 @@ TEST(HtmlColours, PatchOrderIsAPermutationAndRunsRowByRowAsListed) {
   EXPECT_EQ(*seen.begin(), 1);
   EXPECT_EQ(*seen.rbegin(), 140);
 
+  // clang-format off
   const std::vector<QString> rows = {
       "black midnightblue navy darkblue mediumblue blue royalblue steelblue cornflowerblue dodgerblue",
       "deepskyblue skyblue lightskyblue lightblue powderblue paleturquoise mediumturquoise turquoise darkturquoise aqua",
@@ -124,6 +129,7 @@ TEST(HtmlColours, PatchOrderIsAPermutationAndRunsRowByRowAsListed) {
       "lemonchiffon lightgoldenrodyellow cornsilk lightyellow beige ivory snow white seashell lavenderblush",
       "mistyrose gainsboro lightgrey silver darkgray lightslategray slategray gray dimgray darkslategray",
   };
+  // clang-format on
   for (int r = 0; r < 14; ++r) {
     QStringList shown;
     for (int c = 0; c < 10; ++c) shown << NameOfPatch(10 * r + c + 1);
@@ -134,9 +140,11 @@ TEST(HtmlColours, PatchOrderIsAPermutationAndRunsRowByRowAsListed) {
 TEST(HtmlColours, SpecNamedPatchesAreTheSixteenHtmlColours) {
   std::set<QString> names;
   for (int p : SpecNamedPatches) names.insert(NameOfPatch(p));
+  // clang-format off
   const std::set<QString> expected = {"black", "navy", "blue",   "aqua",    "teal",   "olive",
                                       "green", "lime", "yellow", "maroon",  "red",    "fuchsia",
                                       "purple", "white", "silver", "gray"};
+  // clang-format on
   EXPECT_EQ(names, expected);
 }
 
@@ -151,6 +159,7 @@ TEST(HtmlColours, PatchAtAnswersToTheTwentyOnePixelSquareOfEachPatch) {
     int x, y;
     std::optional<int> patch;
   };
+  // clang-format off
   const Case cases[] = {
       {315, 15, 1},            // top-left corner of the first patch
       {335, 15, 1},            // offset 20: one pixel past the painted edge still hits
@@ -170,5 +179,6 @@ TEST(HtmlColours, PatchAtAnswersToTheTwentyOnePixelSquareOfEachPatch) {
       {400, 421, std::nullopt}, // below the last row
       {525, 363, 128},          // white: row 12, column 7
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(PatchAt(c.x, c.y), c.patch) << c.x << "," << c.y;
 }

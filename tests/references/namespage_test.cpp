@@ -36,13 +36,13 @@ class NamesWindowTest : public WindowTest {
     Pump();
   }
 
-  Side Fore() const { return {w->ed3ForeHex->text(), w->ed3ForeName->text(), w->li3names->SelectedIndex()}; }
-  Side Back() const { return {w->ed3BackHex->text(), w->ed3BackName->text(), w->li3Back->SelectedIndex()}; }
-
-  void ClickAt(Qt::MouseButton button, int x, int y) {
-    QTest::mouseClick(w, button, Qt::NoModifier, QPoint(x, y));
-    Pump();
+  Side Fore() const {
+    return {w->ed3ForeHex->text(), w->ed3ForeName->text(), w->li3names->SelectedIndex()};
   }
+  Side Back() const {
+    return {w->ed3BackHex->text(), w->ed3BackName->text(), w->li3Back->SelectedIndex()};
+  }
+
   void ClickItem(ListBox* list, int index) {
     list->scrollToItem(list->item(index));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -60,9 +60,7 @@ class NamesWindowTest : public WindowTest {
   Tfo3Names* w = nullptr;
 };
 
-Side MakeSide(int entry) {
-  return {HtmlColourHex[entry], HtmlColourName[entry], entry - 1};
-}
+Side MakeSide(int entry) { return {HtmlColourHex[entry], HtmlColourName[entry], entry - 1}; }
 
 TColor ValueOfEntry(int entry) { return ColourTextToValue(HtmlColourHex[entry]); }
 
@@ -104,19 +102,19 @@ TEST_F(NamesWindowTest, ClickingPatchesSetsOneSideAndLeavesTheOther) {
   };
   const Case cases[] = {
       {Qt::LeftButton, 315, 15, kBlackEntry, {}, 1, 128},
-      {Qt::LeftButton, 335, 15, kBlackEntry, {}, 1, 128},           // offset 20 still hits
+      {Qt::LeftButton, 335, 15, kBlackEntry, {}, 1, 128},  // offset 20 still hits
       {Qt::LeftButton, 345, 15, kMidnightBlueEntry, {}, 2, 128},
       {Qt::RightButton, 375, 15, {}, kNavyEntry, 1, 3},
       {Qt::MiddleButton, 375, 35, {}, kNavyEntry, 1, 3},
-      {Qt::LeftButton, 336, 15, {}, {}, 1, 128},               // gap: nothing changes
-      {Qt::RightButton, 615, 15, {}, {}, 1, 128},              // right of the grid
-      {Qt::LeftButton, 400, 421, {}, {}, 1, 128},              // below the grid
+      {Qt::LeftButton, 336, 15, {}, {}, 1, 128},   // gap: nothing changes
+      {Qt::RightButton, 615, 15, {}, {}, 1, 128},  // right of the grid
+      {Qt::LeftButton, 400, 421, {}, {}, 1, 128},  // below the grid
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " button " << int(c.button));
     w->FormCreate();
     w->Refresh();
-    ClickAt(c.button, c.x, c.y);
+    ClickAt(w, c.x, c.y, c.button);
     const int fore = c.foreEntry.value_or(kBlackEntry), back = c.backEntry.value_or(kWhiteEntry);
     EXPECT_EQ(Fore(), MakeSide(fore));
     EXPECT_EQ(Back(), MakeSide(back));
@@ -137,22 +135,23 @@ TEST_F(NamesWindowTest, ClickingPatchesSetsOneSideAndLeavesTheOther) {
 }
 
 TEST_F(NamesWindowTest, MarkerMovesAndOldMarkerIsErasedWithoutHarmingTheRedFrame) {
-  ClickAt(Qt::LeftButton, 345, 15);   // midnightblue, patch 2
-  ClickAt(Qt::LeftButton, 375, 15);   // navy, patch 3, a red-framed one
-  ClickAt(Qt::LeftButton, 345, 15);   // back to patch 2
+  ClickAt(w, 345, 15);  // midnightblue, patch 2
+  ClickAt(w, 375, 15);  // navy, patch 3, a red-framed one
+  ClickAt(w, 345, 15);  // back to patch 2
   EXPECT_EQ(MarkerAt(1), platform::kWindowColour);
   EXPECT_EQ(MarkerAt(3), platform::kWindowColour);
   EXPECT_EQ(MarkerAt(2), platform::kWhite);
   const QPoint navy = PatchTopLeft(3);
-  for (const QPoint& q : {QPoint(navy.x() - 4, navy.y() + 10), QPoint(navy.x() + 23, navy.y() + 10),
-                          QPoint(navy.x() + 10, navy.y() - 4), QPoint(navy.x() + 10, navy.y() + 23)})
+  for (const QPoint& q :
+       {QPoint(navy.x() - 4, navy.y() + 10), QPoint(navy.x() + 23, navy.y() + 10),
+        QPoint(navy.x() + 10, navy.y() - 4), QPoint(navy.x() + 10, navy.y() + 23)})
     EXPECT_EQ(PixelAt(w, q.x(), q.y()), platform::kRed) << q.x() << "," << q.y();
   EXPECT_EQ(PixelAt(w, navy.x(), navy.y()), platform::kBlack);
 }
 
 TEST_F(NamesWindowTest, SameEntryOnBothSidesShowsTheBackgroundMarker) {
-  ClickAt(Qt::LeftButton, 375, 15);
-  ClickAt(Qt::RightButton, 375, 15);
+  ClickAt(w, 375, 15);
+  ClickAt(w, 375, 15, Qt::RightButton);
   EXPECT_EQ(MarkerAt(3), platform::kBlack);
 }
 
@@ -186,7 +185,7 @@ TEST_F(NamesWindowTest, ChoosingByListTakesTheColourOnKeyRelease) {
   Focus(list);
   QTest::keyPress(list, Qt::Key_Down);
   Pump();
-  EXPECT_EQ(list->SelectedIndex(), kWhiteEntry);        // the list has moved on to whitesmoke
+  EXPECT_EQ(list->SelectedIndex(), kWhiteEntry);  // the list has moved on to whitesmoke
   EXPECT_EQ(Back(), (Side{"FFFFFF", "white", kWhiteEntry}));
   QTest::keyRelease(list, Qt::Key_Down);
   Pump();
@@ -211,8 +210,8 @@ TEST_F(NamesWindowTest, ListEventWithoutSelectionChangesNothing) {
 }
 
 TEST_F(NamesWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
-  ClickAt(Qt::LeftButton, 525, 276);   // aliceblue: row 9, column 7
-  ClickAt(Qt::RightButton, 345, 15);   // midnightblue
+  ClickAt(w, 525, 276);                  // aliceblue: row 9, column 7
+  ClickAt(w, 345, 15, Qt::RightButton);  // midnightblue
   const std::pair<QAbstractButton*, QString> cases[] = {
       {w->bb3ForeHexCopy, "F0F8FF"},
       {w->bb3ForeNameCopy, "aliceblue"},
@@ -227,22 +226,11 @@ TEST_F(NamesWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
 }
 
 TEST_F(NamesWindowTest, HandOverWritesThePairRaisesBothFlagsAndShowsTheColourWindow) {
-  ClickAt(Qt::LeftButton, 345, 15);   // midnightblue
-  ClickAt(Qt::RightButton, 525, 276); // aliceblue
+  ClickAt(w, 345, 15);                    // midnightblue
+  ClickAt(w, 525, 276, Qt::RightButton);  // aliceblue
   SharedForeHex = "123456";
   w->bu3ToColours->click();
-  EXPECT_EQ(SharedForeHex, "191970");
-  EXPECT_EQ(SharedBackHex, "F0F8FF");
-  EXPECT_TRUE(ForeChanged);
-  EXPECT_TRUE(BackChanged);
-  EXPECT_TRUE(fo2all->isVisible());
-  EXPECT_FALSE(w->isVisible());
-  // The 24-bit window takes the pair when it paints, and clears the flags.
-  Pump();
-  EXPECT_FALSE(ForeChanged);
-  EXPECT_FALSE(BackChanged);
-  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), "191970");
-  EXPECT_EQ(fo2all->ed2BackHexValue->text(), "F0F8FF");
+  ExpectHandOver(w, "191970", "F0F8FF");
   EXPECT_EQ(fo2all->sc2ForeBlue->value(), 0x70);
   EXPECT_EQ(fo2all->ed2BackGreenDecimal->text(), "248");
   // Coming back and going again without a new hand-over keeps what was set there.
@@ -288,8 +276,8 @@ TEST_F(NamesWindowTest, NavigationButtonsSwitchWindowsAndLeaveSharedStateAlone) 
 }
 
 TEST_F(NamesWindowTest, ComingBackShowsTheWindowsOwnLastChoice) {
-  ClickAt(Qt::LeftButton, 345, 15);    // midnightblue
-  ClickAt(Qt::RightButton, 375, 15);   // navy
+  ClickAt(w, 345, 15);                   // midnightblue
+  ClickAt(w, 375, 15, Qt::RightButton);  // navy
   Click(w->bb3MainMenu);
   SharedForeHex = "FF0000";
   ForeChanged = true;

@@ -22,10 +22,6 @@ class BrowsersWindowTest : public WindowTest {
     w->show();
     Pump();
   }
-  void ClickAt(Qt::MouseButton button, int x, int y) {
-    QTest::mouseClick(w, button, Qt::NoModifier, QPoint(x, y));
-    Pump();
-  }
   TColor SampleFore() { return PixelAt(w, 150, 200); }
   TColor SampleBack() { return PixelAt(w, 60, 134); }
 
@@ -44,13 +40,15 @@ TEST_F(BrowsersWindowTest, StartsWithWhiteOnBlackAndPaintsBothPanels) {
   for (int r = 0; r < kWebRows; ++r)
     for (int c = 0; c < kWebColumns; ++c) {
       const int x = kWebLeft + 20 * c, y = kBrowserTop + 20 * r;
-      ASSERT_EQ(PixelAt(w, x + 10, y + 10), ColourTextToValue(w->WebPalette[12 * r + c])) << r << "," << c;
+      ASSERT_EQ(PixelAt(w, x + 10, y + 10), ColourTextToValue(w->WebPalette[12 * r + c]))
+          << r << "," << c;
       ASSERT_EQ(PixelAt(w, x, y), platform::kBlack) << r << "," << c;
     }
   for (int r = 0; r < kMacRows; ++r)
     for (int c = 0; c < kMacColumns; ++c) {
       const int x = kMacLeft + 20 * c, y = kBrowserTop + 20 * r;
-      ASSERT_EQ(PixelAt(w, x + 10, y + 10), ColourTextToValue(MacPalette[2 * r + c])) << r << "," << c;
+      ASSERT_EQ(PixelAt(w, x + 10, y + 10), ColourTextToValue(MacPalette[2 * r + c]))
+          << r << "," << c;
       ASSERT_EQ(PixelAt(w, x + 19, y + 19), platform::kBlack) << r << "," << c;
     }
   EXPECT_EQ(PixelAt(w, 550, 100), platform::kWindowColour);  // the gap
@@ -82,7 +80,7 @@ TEST_F(BrowsersWindowTest, PickingSetsOneSideByButtonAndMissesChangeNothing) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " button " << int(c.button));
     w->FormCreate();
     w->Refresh();
-    ClickAt(c.button, c.x, c.y);
+    ClickAt(w, c.x, c.y, c.button);
     EXPECT_EQ(w->ed5Fore->text(), c.fore);
     EXPECT_EQ(w->ed5Back->text(), c.back);
     EXPECT_EQ(w->BrowsersForeHex, c.fore);
@@ -95,8 +93,8 @@ TEST_F(BrowsersWindowTest, PickingSetsOneSideByButtonAndMissesChangeNothing) {
 }
 
 TEST_F(BrowsersWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
-  ClickAt(Qt::LeftButton, 410, 110);   // left panel, row 4, column 5
-  ClickAt(Qt::RightButton, 580, 60);   // right panel, row 2, column 1
+  ClickAt(w, 410, 110);                  // left panel, row 4, column 5
+  ClickAt(w, 580, 60, Qt::RightButton);  // right panel, row 2, column 1
   const QString fore = w->ed5Fore->text(), back = w->ed5Back->text();
   EXPECT_EQ(fore, "3366FF");
   EXPECT_EQ(back, "000088");
@@ -107,25 +105,15 @@ TEST_F(BrowsersWindowTest, CopyButtonsCopyExactlyTheirEditsText) {
 }
 
 TEST_F(BrowsersWindowTest, HandOverWritesThePairRaisesBothFlagsAndShowsTheColourWindow) {
-  ClickAt(Qt::LeftButton, 320, 20);
-  ClickAt(Qt::RightButton, 560, 20);
+  ClickAt(w, 320, 20);
+  ClickAt(w, 560, 20, Qt::RightButton);
   w->bu5All->click();
-  EXPECT_EQ(SharedForeHex, "000033");
-  EXPECT_EQ(SharedBackHex, "000011");
-  EXPECT_TRUE(ForeChanged);
-  EXPECT_TRUE(BackChanged);
-  EXPECT_TRUE(fo2all->isVisible());
-  EXPECT_FALSE(w->isVisible());
-  Pump();
-  EXPECT_FALSE(ForeChanged);
-  EXPECT_FALSE(BackChanged);
-  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), "000033");
-  EXPECT_EQ(fo2all->ed2BackHexValue->text(), "000011");
+  ExpectHandOver(w, "000033", "000011");
   EXPECT_EQ(fo2all->ed2BackBlueHex->text(), "11");
 }
 
 TEST_F(BrowsersWindowTest, NavigationButtonsSwitchWindowsAndComingBackKeepsTheChoice) {
-  ClickAt(Qt::LeftButton, 320, 20);
+  ClickAt(w, 320, 20);
   const std::pair<QAbstractButton*, QWidget*> cases[] = {
       {w->bu5HTML, fo3Names},
       {w->bu5Screen, fo6Picker},

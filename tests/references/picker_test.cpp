@@ -12,7 +12,6 @@
 #include "references/screen_sample.h"
 #include "tests/support/window_fixture.h"
 
-using platform::MouseButton;
 using platform::TColor;
 
 namespace {
@@ -30,7 +29,8 @@ class PickerTest : public WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     for (int y = 0; y < screen.picture.height(); ++y)
-      for (int x = 0; x < screen.picture.width(); ++x) screen.picture.setPixel(x, y, ScreenPixel(x, y));
+      for (int x = 0; x < screen.picture.width(); ++x)
+        screen.picture.setPixel(x, y, ScreenPixel(x, y));
     screen.clientOrigin = kOrigin;
     picker = fo6Picker;
     Click(fo1Start->bu1Picker);
@@ -38,15 +38,17 @@ class PickerTest : public WindowTest {
   }
 
   // A drag that starts on the window and ends with the cursor at a screen point.
-  void DragToScreen(MouseButton button, QPoint screenPoint) {
-    picker->SimulateMouseDown(button, 20, 20);
+  void DragToScreen(Qt::MouseButton button, QPoint screenPoint) {
+    PressAt(picker, 20, 20, button);
     const QPoint client = screenPoint - kOrigin;
-    picker->SimulateMouseMove(client.x(), client.y());
-    picker->SimulateMouseUp(button, client.x(), client.y());
+    MoveTo(picker, client.x(), client.y());
+    ReleaseAt(picker, client.x(), client.y(), button);
   }
 
   TColor Surface(int x, int y) { return PixelAt(picker, x, y); }
-  TColor SwatchInside(const QRect& swatch) { return Surface(swatch.center().x(), swatch.center().y()); }
+  TColor SwatchInside(const QRect& swatch) {
+    return Surface(swatch.center().x(), swatch.center().y());
+  }
 
   static constexpr QPoint kOrigin{200, 108};
   Tfo6Picker* picker = nullptr;
@@ -86,8 +88,8 @@ TEST_F(PickerTest, StartsWithWhiteOnBothSidesAndBlankViews) {
 }
 
 TEST_F(PickerTest, LeftDragPicksTheForegroundAndShowsBothViews) {
-  picker->SimulateMouseDown(MouseButton::Left, 20, 20);
-  picker->SimulateMouseMove(50, 60);  // screen point (250, 168)
+  PressAt(picker, 20, 20, Qt::LeftButton);
+  MoveTo(picker, 50, 60);  // screen point (250, 168)
 
   const QString expected = ScreenText(250, 168);
   EXPECT_EQ(picker->ed6Hexval->text(), expected);
@@ -116,16 +118,16 @@ TEST_F(PickerTest, LeftDragPicksTheForegroundAndShowsBothViews) {
   EXPECT_EQ(Surface(9 + 32, 11 + 27), platform::FromQRgb(ScreenPixel(251, 168)));
 
   // Every move reads the screen afresh; the release keeps the last colour.
-  picker->SimulateMouseMove(60, 60);
+  MoveTo(picker, 60, 60);
   EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(260, 168));
-  picker->SimulateMouseUp(MouseButton::Left, 60, 60);
+  ReleaseAt(picker, 60, 60, Qt::LeftButton);
   EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(260, 168));
   EXPECT_EQ(screen.grabs, 2);
 }
 
 TEST_F(PickerTest, RightAndMiddleButtonsPickTheBackground) {
-  for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) {
-    const QPoint target = button == MouseButton::Right ? QPoint(300, 400) : QPoint(301, 402);
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    const QPoint target = button == Qt::RightButton ? QPoint(300, 400) : QPoint(301, 402);
     DragToScreen(button, target);
     EXPECT_EQ(picker->ed6back->text(), ScreenText(target.x(), target.y()));
     EXPECT_EQ(SharedBackHex, ScreenText(target.x(), target.y()));
@@ -140,11 +142,11 @@ TEST_F(PickerTest, RightAndMiddleButtonsPickTheBackground) {
 
 TEST_F(PickerTest, NothingIsPickedWithoutADrag) {
   // A press and release without a move.
-  picker->SimulateMouseDown(MouseButton::Left, 20, 20);
-  picker->SimulateMouseUp(MouseButton::Left, 20, 20);
+  PressAt(picker, 20, 20, Qt::LeftButton);
+  ReleaseAt(picker, 20, 20, Qt::LeftButton);
   // Moves with no button pressed on the window.
-  picker->SimulateMouseMove(30, 30);
-  picker->SimulateMouseMove(300, 300);
+  MoveTo(picker, 30, 30);
+  MoveTo(picker, 300, 300);
   EXPECT_EQ(screen.grabs, 0);
   EXPECT_EQ(picker->ed6Hexval->text(), "FFFFFF");
   EXPECT_EQ(picker->ed6back->text(), "FFFFFF");
@@ -157,12 +159,12 @@ TEST_F(PickerTest, NearTheScreenEdgesTheSampleStopsAndItsCentreIsTaken) {
     QPoint cursor;
     QPoint picked;
   } cases[] = {
-      {{2, 3}, {5, 5}},          {{-30, -30}, {5, 5}},
+      {{2, 3}, {5, 5}},           {{-30, -30}, {5, 5}},
       {{1023, 767}, {1018, 762}}, {{2000, 2000}, {1018, 762}},
       {{1023, 100}, {1018, 100}}, {{500, 0}, {500, 5}},
   };
   for (const auto& c : cases) {
-    DragToScreen(MouseButton::Left, c.cursor);
+    DragToScreen(Qt::LeftButton, c.cursor);
     EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(c.picked.x(), c.picked.y()))
         << c.cursor.x() << "," << c.cursor.y();
   }
@@ -195,14 +197,14 @@ TEST_F(PickerTest, PicksThePureHuesOffItsOwnRainbowStrip) {
       {139, "0000FF"}, {174, "FF00FF"}, {209, "FF0000"},
   };
   for (const auto& [column, colour] : cases) {
-    DragToScreen(MouseButton::Left, kOrigin + QPoint(column, 135));
+    DragToScreen(Qt::LeftButton, kOrigin + QPoint(column, 135));
     EXPECT_EQ(picker->ed6Hexval->text(), colour) << "column " << column;
   }
 }
 
 TEST_F(PickerTest, EveryRepaintRepublishesThePicksAndBlanksTheViews) {
-  DragToScreen(MouseButton::Left, {250, 168});
-  DragToScreen(MouseButton::Right, {300, 400});
+  DragToScreen(Qt::LeftButton, {250, 168});
+  DragToScreen(Qt::RightButton, {300, 400});
   // Another window publishes its own colours meanwhile.
   SharedForeHex = "123456";
   SharedBackHex = "654321";
@@ -228,25 +230,21 @@ TEST_F(PickerTest, EveryRepaintRepublishesThePicksAndBlanksTheViews) {
 }
 
 TEST_F(PickerTest, TwentyFourBitRaisesBothFlagsAndShowsTheColourWindow) {
-  DragToScreen(MouseButton::Left, {250, 168});
-  DragToScreen(MouseButton::Middle, {300, 400});
+  DragToScreen(Qt::LeftButton, {250, 168});
+  DragToScreen(Qt::MiddleButton, {300, 400});
   // The click itself, before the colour window has painted and taken the hand-over.
   picker->bu624bit->click();
-  EXPECT_TRUE(ForeChanged);
-  EXPECT_TRUE(BackChanged);
-  EXPECT_EQ(SharedForeHex, ScreenText(250, 168));
-  EXPECT_EQ(SharedBackHex, ScreenText(300, 400));
   EXPECT_TRUE(picker->SampleImage.isNull());
   EXPECT_TRUE(picker->ZoomImage.isNull());
-  Pump();
+  ExpectHandOver(picker, ScreenText(250, 168), ScreenText(300, 400));
   EXPECT_EQ(OnlyVisibleWindow(), fo2all);
 }
 
 TEST_F(PickerTest, OtherColourWindowsSeeThePicksOnlyThrough24Bit) {
   const QString fore = ScreenText(250, 168);
   const QString back = ScreenText(300, 400);
-  DragToScreen(MouseButton::Left, {250, 168});
-  DragToScreen(MouseButton::Right, {300, 400});
+  DragToScreen(Qt::LeftButton, {250, 168});
+  DragToScreen(Qt::RightButton, {300, 400});
 
   // Visiting the colour windows from the menu: each keeps its own colours.
   Click(picker->bu6Menu);
@@ -274,8 +272,8 @@ TEST_F(PickerTest, OtherColourWindowsSeeThePicksOnlyThrough24Bit) {
 }
 
 TEST_F(PickerTest, CopyButtonsCopyTheirEditsText) {
-  DragToScreen(MouseButton::Left, {250, 168});
-  DragToScreen(MouseButton::Right, {300, 400});
+  DragToScreen(Qt::LeftButton, {250, 168});
+  DragToScreen(Qt::RightButton, {300, 400});
   Click(picker->bb6ForeCopy);
   EXPECT_EQ(clipboard.text, ScreenText(250, 168));
   Click(picker->bb6BackCopy);

@@ -17,6 +17,7 @@ struct SampleCase {
 };
 
 TEST(SampleRect, CentresOnTheCursorAndStopsAtTheScreenEdges) {
+  // clang-format off
   const SampleCase cases[] = {
       {100, 100, {95, 95, 106, 106}},
       {5, 5, {0, 0, 11, 11}},           // the last point still centred at the top left
@@ -29,6 +30,7 @@ TEST(SampleRect, CentresOnTheCursorAndStopsAtTheScreenEdges) {
       {1500, 900, {1013, 757, 1024, 768}},
       {1023, 3, {1013, 0, 1024, 11}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(SampleRect(c.sx, c.sy, 1024, 768), c.expected) << c.sx << "," << c.sy;
   }
@@ -68,6 +70,7 @@ QString ColumnText(int column, int width, bool wrap) {
 }
 
 TEST(SpectrumStrip, ColumnColours) {
+  // clang-format off
   const ColumnCase cases[] = {
       // The picker's strip: 210 columns, six ramps of 35, wrapping back to red.
       {210, true, 0, "FF0000"},   {210, true, 1, "FF2A00"},   {210, true, 31, "FFFC00"},
@@ -88,6 +91,7 @@ TEST(SpectrumStrip, ColumnColours) {
       // Too narrow for two columns a ramp: nothing is painted.
       {11, true, 0, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(ColumnText(c.column, c.width, c.wrap), QString::fromLatin1(c.colour))
         << "width " << c.width << (c.wrap ? " wrap" : "") << " column " << c.column;

@@ -21,13 +21,9 @@ class SpecialTest : public WindowTest {
     ASSERT_EQ(OnlyVisibleWindow(), special);
   }
 
-  void ClickAt(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(special, button, {}, QPoint(x, y));
-    Pump();
-  }
   void ClickCell(int n) {
     const QPoint at = CellTextPosition(n);
-    ClickAt(at.x() + 5, at.y() + 10);
+    ClickAt(special, at.x() + 5, at.y() + 10);
   }
   // The four corners of a cell's selection frame.
   std::vector<QPoint> FrameCorners(int n) {
@@ -80,13 +76,14 @@ TEST_F(SpecialTest, ClickingACellShowsItsReferenceAndName) {
     const char* value;
     const char* name;
   } cases[] = {
-      {116, 10, "&#32;", ""},       {135, 29, "&#32;", ""},     {136, 10, "&#33;", ""},
-      {275, 329, "&#255;", "&yuml;"}, {165, 95, "&#162;", ""},   {185, 95, "&#163;", ""},
+      {116, 10, "&#32;", ""},         {135, 29, "&#32;", ""},
+      {136, 10, "&#33;", ""},         {275, 329, "&#255;", "&yuml;"},
+      {165, 95, "&#162;", ""},        {185, 95, "&#163;", ""},
       {145, 115, "&#169;", "&copy;"}, {245, 195, "&#206;", "&Icirc;"},
       {265, 195, "&#207;", "&Iuml;"}, {205, 255, "&#228;", "&auml;"},
   };
   for (const auto& c : cases) {
-    ClickAt(c.x, c.y);
+    ClickAt(special, c.x, c.y);
     EXPECT_EQ(special->ed7Decimal->text(), c.value) << c.x << "," << c.y;
     EXPECT_EQ(special->ed7Name->text(), c.name) << c.x << "," << c.y;
   }
@@ -98,7 +95,7 @@ TEST_F(SpecialTest, ANewSelectionMovesTheRedFrame) {
   EXPECT_FALSE(Framed(1, platform::kRed));
   EXPECT_EQ(PixelAt(special, 115, 20), platform::kWindowColour);  // left edge of cell 1
   // Any button selects, on its release.
-  ClickAt(145, 115, Qt::RightButton);
+  ClickAt(special, 145, 115, Qt::RightButton);
   EXPECT_EQ(special->SelectedCell, 42);
   EXPECT_TRUE(Framed(42, platform::kRed));
   EXPECT_EQ(PixelAt(special, 135, 20), platform::kWindowColour);  // left edge of cell 2
@@ -108,7 +105,7 @@ TEST_F(SpecialTest, ClicksOutsideTheGridChangeNothing) {
   ClickCell(42);
   for (const QPoint p : {QPoint(115, 100), QPoint(276, 100), QPoint(200, 9), QPoint(200, 330),
                          QPoint(113, 7), QPoint(50, 240)}) {
-    ClickAt(p.x(), p.y());
+    ClickAt(special, p.x(), p.y());
     EXPECT_EQ(special->ed7Decimal->text(), "&#169;") << p.x() << "," << p.y();
     EXPECT_EQ(special->ed7Name->text(), "&copy;");
   }

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-inline QImage PhotoLikePicture(int width, int height, QImage::Format format = QImage::Format_RGB888) {
+inline QImage PhotoLikePicture(int width, int height,
+                               QImage::Format format = QImage::Format_RGB888) {
   QImage image(width, height, QImage::Format_RGB888);
   uint32_t seed = 12345;
   for (int y = 0; y < height; ++y) {

@@ -6,6 +6,8 @@
 
 #include "app/Startform.h"
 #include "app/windows.h"
+#include "colour/All.h"
+#include "colour/shared_colour_state.h"
 
 void Pump() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents);
@@ -66,6 +68,37 @@ void WindowTest::TypeInto(platform::Edit* box, const QString& text) {
 void WindowTest::PressKey(QWidget* widget, int key) {
   QTest::keyClick(widget, Qt::Key(key));
   Pump();
+}
+
+void WindowTest::ClickAt(QWidget* window, int x, int y, Qt::MouseButton button) {
+  QTest::mouseClick(window, button, Qt::NoModifier, QPoint(x, y));
+  Pump();
+}
+
+void WindowTest::PressAt(QWidget* window, int x, int y, Qt::MouseButton button) {
+  QTest::mousePress(window, button, Qt::NoModifier, QPoint(x, y));
+}
+
+void WindowTest::MoveTo(QWidget* window, int x, int y) { QTest::mouseMove(window, QPoint(x, y)); }
+
+void WindowTest::ReleaseAt(QWidget* window, int x, int y, Qt::MouseButton button) {
+  QTest::mouseRelease(window, button, Qt::NoModifier, QPoint(x, y));
+}
+
+void WindowTest::ExpectHandOver(QWidget* from, const QString& fore, const QString& back) {
+  SCOPED_TRACE("hand-over from " + from->windowTitle().toStdString());
+  EXPECT_EQ(SharedForeHex, fore);
+  EXPECT_EQ(SharedBackHex, back);
+  EXPECT_TRUE(ForeChanged);
+  EXPECT_TRUE(BackChanged);
+  EXPECT_TRUE(fo2all->isVisible());
+  EXPECT_FALSE(from->isVisible());
+  // The 24-bit window takes the pair when it paints, and clears the flags.
+  Pump();
+  EXPECT_FALSE(ForeChanged);
+  EXPECT_FALSE(BackChanged);
+  EXPECT_EQ(fo2all->ed2ForeHexValue->text(), fore);
+  EXPECT_EQ(fo2all->ed2BackHexValue->text(), back);
 }
 
 QWidget* WindowTest::OnlyVisibleWindow() {

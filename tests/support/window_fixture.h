@@ -46,6 +46,19 @@ class WindowTest : public ServicesTest {
   static void PressKey(QWidget* widget, int key);
   // Gives the widget the keyboard focus, as a click would.
   static void Focus(QWidget* widget);
+  // Real mouse events at client coordinates of a window, as the window system delivers
+  // them: to the control under the point, else to the window's free surface. ClickAt
+  // pumps events afterwards; a drag is PressAt, MoveTo..., ReleaseAt, and a move keeps
+  // reaching the window that took the press, wherever the point is.
+  static void ClickAt(QWidget* window, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+  static void PressAt(QWidget* window, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+  static void MoveTo(QWidget* window, int x, int y);
+  static void ReleaseAt(QWidget* window, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+  // Right after a window's button handed a colour pair over to the 24-bit colour window
+  // (before any repaint): the shared texts hold the pair, both flags are up, the colour
+  // window shows in place of `from`; once it has painted, it shows the pair and the flags
+  // are down.
+  static void ExpectHandOver(QWidget* from, const QString& fore, const QString& back);
   // The one visible window of the program, or nullptr when none or several are visible.
   static QWidget* OnlyVisibleWindow();
   // Pixel of a window's surface as a colour value (0x00BBGGRR).
