@@ -89,7 +89,6 @@ pixel() { convert "$work/copied.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1
 [ "$(pixel 0 0)" = "$window_colour" ] || fail "the image's margin is $(pixel 0 0)"
 [ "$(pixel 101 41)" = "$FACE" ] || fail "the image's face is $(pixel 101 41)"
 echo "clipboard image $size"
-rm -f "$work/button.png"  # the save below writes this name afresh; wait for that file only
 
 click_in "$maker" "${file_button[@]}"
 dialog=""
