@@ -157,22 +157,32 @@ ChopSaveResult SaveChop(const QImage& picture, const CutList& columns, const Cut
     return fail(ChopSaveResult::HtmlNotCreated, names.htmlPath, html.errorString());
   html.write(ChopTableStart());
   const bool jpeg = names.extension == QLatin1String(".jpg");
+  // Segments go into place together, with one sync of the disk for all of them.
+  FileBatch segments;
+  QStringList added;
   for (int r = 0; r < rows.Count(); ++r) {
     html.write(ChopRowStart());
     for (int c = 0; c < columns.Count(); ++c) {
       const QRect segment = SegmentRect(columns, rows, r, c);
       const QString path = names.SegmentPath(r + 1, c + 1);
       const WriteResult written =
-          WriteFileWith(path, [&](QIODevice& out) { WriteSegment(picture, segment, jpeg, out); });
+          segments.Add(path, [&](QIODevice& out) { WriteSegment(picture, segment, jpeg, out); });
       if (!written) {
         html.cancelWriting();
+        // The segments finished before it are kept, as the message says.
+        if (segments.Commit()) result.written = added;
         return fail(ChopSaveResult::SegmentNotWritten, path, written.reason);
       }
-      result.written << path;
+      added << path;
       html.write(ChopCell(path, segment.width(), segment.height()));
     }
     html.write(ChopRowEnd());
   }
+  if (const WriteResult committed = segments.Commit(); !committed) {
+    html.cancelWriting();
+    return fail(ChopSaveResult::SegmentNotWritten, names.SegmentPath(1, 1), committed.reason);
+  }
+  result.written = added;
   html.write(ChopTableEnd());
   if (!html.commit())
     return fail(ChopSaveResult::HtmlNotWritten, names.htmlPath, html.errorString());

@@ -5,13 +5,17 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
 #include <functional>
 #include <new>
+#include <system_error>
 
 #include "images/bmp_codec.h"
 #include "images/jpeg_codec.h"
 #include "images/output_name.h"
 #include "images/picture.h"
+#include "platform/file_sync.h"
 
 namespace {
 
@@ -115,4 +119,51 @@ WriteResult WriteImageFile(const QImage& picture, const QString& path) {
       throw WriteError(e.Message());
     }
   });
+}
+
+FileBatch::~FileBatch() { Discard(); }
+
+void FileBatch::Discard() {
+  for (const Pending& p : pending_) QFile::remove(p.temporary);
+  pending_.clear();
+}
+
+WriteResult FileBatch::Add(const QString& path, const std::function<void(QIODevice&)>& write) {
+  if (const QString why = WhyNotCreatable(path); !why.isEmpty()) return Failed(why);
+  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+  if (!file.open())
+    return Failed(QStringLiteral("It cannot be created: %1.").arg(file.errorString()));
+  WriteResult result = Run(write, file);  // an exception removes the temporary file
+  file.close();
+  if (result && file.error() != QFileDevice::NoError)
+    result = Failed(QStringLiteral("The file could not be written: %1.").arg(file.errorString()));
+  if (!result) return result;
+  // A temporary file is the owner's alone; the file it becomes is readable as any other.
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ReadOther);
+  file.setAutoRemove(false);
+  pending_.push_back({file.fileName(), path});
+  return {};
+}
+
+WriteResult FileBatch::Commit() {
+  QStringList temporaries;
+  for (const Pending& p : pending_) temporaries << p.temporary;
+  if (!platform::SyncFiles(temporaries)) {
+    Discard();
+    return Failed(QStringLiteral("The files could not be written to the disk."));
+  }
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(pending_[i].temporary.toStdU16String()),
+                            std::filesystem::path(pending_[i].path.toStdU16String()), error);
+    if (error) {
+      pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(i));
+      Discard();
+      return Failed(QStringLiteral("It cannot be put in place: %1.")
+                        .arg(QString::fromLocal8Bit(error.message().c_str())));
+    }
+  }
+  pending_.clear();
+  return {};
 }

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <vector>
 
 enum class ImageFileFormat { Bmp, Png, Jpeg };
 
@@ -44,3 +45,27 @@ QString WhyNotCreatable(const QString& path);
 // (a fault of what is being converted) removes the partial file and goes on to the caller.
 [[nodiscard]] WriteResult WriteFileWith(const QString& path,
                                         const std::function<void(QIODevice&)>& write);
+
+// Many files written as one batch, as whole-or-nothing as WriteFileWith but far cheaper
+// for hundreds of small files: each is written under a temporary name beside it, and
+// Commit makes them all durable with one sync of their file system, then renames each into
+// place. What was added and not committed is removed when the batch ends.
+class FileBatch {
+ public:
+  FileBatch() = default;
+  FileBatch(const FileBatch&) = delete;
+  FileBatch& operator=(const FileBatch&) = delete;
+  ~FileBatch();
+
+  // Writes one file under its temporary name, as WriteFileWith does.
+  [[nodiscard]] WriteResult Add(const QString& path, const std::function<void(QIODevice&)>& write);
+  // Syncs and renames every file added since the last commit.
+  [[nodiscard]] WriteResult Commit();
+
+ private:
+  struct Pending {
+    QString temporary, path;
+  };
+  void Discard();
+  std::vector<Pending> pending_;
+};

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "images/bmp_codec.h"
@@ -162,7 +163,10 @@ TEST_F(ChopFiles, SegmentsHoldExactlyTheirPartOfThePictureAndTheTableListsThem) 
     EXPECT_EQ(lines[3], ChopCell(names.SegmentPath(1, 2), 80, 40).chopped(1));
     EXPECT_EQ(lines[7], ChopCell(names.SegmentPath(2, 2), 80, 60).chopped(1));
     EXPECT_EQ(lines[9], "</TABLE>\r");
-    EXPECT_TRUE(QDir(dir.path()).entryList({"*ZTemp*", "*.tmp", "*.new"}).isEmpty());
+    // Nothing else is left in the folder: no temporary file of any kind.
+    for (const QString& name : QDir(dir.path()).entryList({"cut*"}, QDir::Files))
+      EXPECT_TRUE(QRegularExpression("^cut(R[12]C[12]\\.(bmp|jpg)|\\.htm)$").match(name).hasMatch())
+          << name.toStdString();
   }
 }
 
@@ -182,6 +186,7 @@ TEST_F(ChopFiles, AFailedSegmentStopsTheSaveAndNoTableAppears) {
   EXPECT_EQ(saved.written, QStringList{names.SegmentPath(1, 1)});
   EXPECT_FALSE(QFile::exists(names.htmlPath));
   EXPECT_FALSE(QFile::exists(names.SegmentPath(1, 3)));
+  EXPECT_EQ(QDir(dir.path()).entryList({"cut*"}, QDir::Files), QStringList{"cutR1C1.bmp"});
 
   ASSERT_TRUE(QDir(dir.path()).mkdir("other.htm"));  // the table cannot be made: nothing is
   const ChopSaveResult refused = SaveChop(loaded, columns, rows, *ChopNamesFor(In("other.jpg")));
