@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
@@ -27,6 +28,7 @@
 #include "images/Chop.h"
 #include "images/chop_files.h"
 #include "images/image_writer.h"
+#include "images/jpeg_codec.h"
 #include "platform/fake_services.h"
 #include "tests/support/photo_picture.h"
 
@@ -89,6 +91,23 @@ void Segments(benchmark::State& state, const char* chosen) {
   const ChopNames names = *ChopNamesFor(In(chosen));
   for (auto _ : state)
     if (!SaveChop(photo, columns, rows, names)) state.SkipWithError("the save failed");
+}
+
+// Where the time of the segments goes: the same 625 encodes into memory, no file.
+void SegmentEncodesOnly(benchmark::State& state) {
+  CutList columns, rows;
+  Cuts(columns, rows);
+  for (auto _ : state) {
+    for (int r = 0; r < rows.Count(); ++r)
+      for (int c = 0; c < columns.Count(); ++c) {
+        const QRect s = SegmentRect(columns, rows, r, c);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        EncodeJpegRows({s.width(), s.height(), JpegRows::Bgr,
+                        [&](int y) { return photo.constScanLine(s.top() + y) + s.left() * 3; }},
+                       out);
+      }
+  }
 }
 
 // The peer: one encode of the whole picture with libjpeg-turbo's own API, to a file.
@@ -194,6 +213,7 @@ int main(int argc, char** argv) {
 
   auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
   ms(benchmark::RegisterBenchmark("JpegSegments625/ours", Segments, "segments/cut.jpg"));
+  ms(benchmark::RegisterBenchmark("JpegSegments625/encodes-only", SegmentEncodesOnly));
   ms(benchmark::RegisterBenchmark("JpegWhole/libjpeg-turbo", WholeJpegLibjpeg));
   ms(benchmark::RegisterBenchmark("JpegSegments625/convert-crop", ConvertCrop)
          ->UseManualTime()

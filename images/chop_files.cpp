@@ -157,7 +157,7 @@ ChopSaveResult SaveChop(const QImage& picture, const CutList& columns, const Cut
     return fail(ChopSaveResult::HtmlNotCreated, names.htmlPath, html.errorString());
   html.write(ChopTableStart());
   const bool jpeg = names.extension == QLatin1String(".jpg");
-  // Segments go into place together, with one sync of the disk for all of them.
+  // Segments go into place together once all are written.
   FileBatch segments;
   QStringList added;
   for (int r = 0; r < rows.Count(); ++r) {

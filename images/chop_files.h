@@ -7,8 +7,8 @@
 //    the extra column and row white), or throws ImageError saying why: the file cannot be
 //    read, is not a BMP or JPEG, is truncated or damaged, is too large for memory, or is
 //    wider or higher than cut positions can address (kMaxCutPosition).
-//  - SaveChop writes the segments as one batch of the image writer (each whole or not at all,
-//    one sync of the disk for all), straight from the picture's rows (no copy of the
+//  - SaveChop writes the segments as one batch of the image writer (each whole or not at
+//    all), straight from the picture's rows (no copy of the
 //    segment, no temporary BMP), and the table last: the HTML file appears only when every segment
 //    is written, and says where its pictures are with file: URLs that any path (spaces, "#", "%",
 //    "&") survives.

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <filesystem>
 #include <functional>
 #include <new>
@@ -15,7 +15,6 @@
 #include "images/jpeg_codec.h"
 #include "images/output_name.h"
 #include "images/picture.h"
-#include "platform/file_sync.h"
 
 namespace {
 
@@ -130,29 +129,30 @@ void FileBatch::Discard() {
 
 WriteResult FileBatch::Add(const QString& path, const std::function<void(QIODevice&)>& write) {
   if (const QString why = WhyNotCreatable(path); !why.isEmpty()) return Failed(why);
-  QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-  if (!file.open())
+  // A new file of a name nobody else has, made with the permissions of any new file.
+  QFile file(QStringLiteral("%1.%2.part")
+                 .arg(path, QString::number(QRandomGenerator::global()->generate(), 36)));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
     return Failed(QStringLiteral("It cannot be created: %1.").arg(file.errorString()));
-  WriteResult result = Run(write, file);  // an exception removes the temporary file
+  WriteResult result;
+  try {
+    result = Run(write, file);
+  } catch (...) {
+    file.remove();
+    throw;
+  }
   file.close();
   if (result && file.error() != QFileDevice::NoError)
     result = Failed(QStringLiteral("The file could not be written: %1.").arg(file.errorString()));
-  if (!result) return result;
-  // A temporary file is the owner's alone; the file it becomes is readable as any other.
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                      QFileDevice::ReadOther);
-  file.setAutoRemove(false);
+  if (!result) {
+    file.remove();
+    return result;
+  }
   pending_.push_back({file.fileName(), path});
   return {};
 }
 
 WriteResult FileBatch::Commit() {
-  QStringList temporaries;
-  for (const Pending& p : pending_) temporaries << p.temporary;
-  if (!platform::SyncFiles(temporaries)) {
-    Discard();
-    return Failed(QStringLiteral("The files could not be written to the disk."));
-  }
   for (size_t i = 0; i < pending_.size(); ++i) {
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(pending_[i].temporary.toStdU16String()),

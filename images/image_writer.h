@@ -46,10 +46,11 @@ QString WhyNotCreatable(const QString& path);
 [[nodiscard]] WriteResult WriteFileWith(const QString& path,
                                         const std::function<void(QIODevice&)>& write);
 
-// Many files written as one batch, as whole-or-nothing as WriteFileWith but far cheaper
-// for hundreds of small files: each is written under a temporary name beside it, and
-// Commit makes them all durable with one sync of their file system, then renames each into
-// place. What was added and not committed is removed when the batch ends.
+// Many files written as one batch, each whole or not at all as with WriteFileWith: each is
+// written under a temporary name beside it, and Commit renames them all into place. Unlike
+// WriteFileWith, a file is not synced to the disk on its own before its rename: for
+// hundreds of small files (a chopped picture's segments) those syncs cost seconds, many
+// times the writing itself. What was added and not committed is removed when the batch ends.
 class FileBatch {
  public:
   FileBatch() = default;
@@ -59,7 +60,7 @@ class FileBatch {
 
   // Writes one file under its temporary name, as WriteFileWith does.
   [[nodiscard]] WriteResult Add(const QString& path, const std::function<void(QIODevice&)>& write);
-  // Syncs and renames every file added since the last commit.
+  // Renames every file added since the last commit into place.
   [[nodiscard]] WriteResult Commit();
 
  private:
