@@ -173,6 +173,8 @@ class Tfo2all : public platform::Form {
   void SetPanelColour(ColourPanel& panel, const QString& colourText);
   // Shows the panel's stored colour in its controls, replacing any uncommitted text.
   void RefreshPanel(ColourPanel& panel);
+  // Copies the panel's hex value box, when it shows the panel's colour.
+  void CopyPanelValue(ColourPanel& panel);
   void SnapPanel(ColourPanel& panel);
   void AdjustPanelInDialog(ColourPanel& panel);
   // Refuses an entry: beeps and gives the focus back to the box.

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -128,7 +130,6 @@ TEST_F(AllTest, ShowsTheStartColoursInEveryControlAndTheSwatches) {
       EXPECT_EQ(p.decimal[i]->maxLength(), 3);
       EXPECT_EQ(p.pair[i]->maxLength(), 2);
     }
-    EXPECT_EQ(p.value->maxLength(), 6);
   }
   EXPECT_EQ(fo2all->bb2ForeHexCopy->toolTip(),
             QStringLiteral("Copy foreground value to clipboard"));
@@ -204,9 +205,10 @@ TEST_F(CommitTest, PairBox) {
 }
 
 TEST_F(CommitTest, HexValueBox) {
-  const EntryCase cases[] = {{"FFFF", nullptr},   {"12345G", nullptr}, {"", nullptr},
-                             {"12 456", nullptr}, {"FFFFF", "0FFFFF"}, {"abcdef", "ABCDEF"},
-                             {"123456", "123456"}};
+  const EntryCase cases[] = {{"FFFF", nullptr},    {"12345G", nullptr},   {"", nullptr},
+                             {"12 456", nullptr},  {"FFFFF", "0FFFFF"},   {"abcdef", "ABCDEF"},
+                             {"123456", "123456"}, {"#ff8800", "FF8800"}, {"#FFFFF", "0FFFFF"},
+                             {"##ff88", nullptr},  {"ff#880", nullptr},   {"1234567", "123456"}};
   for (const EntryCase& c : cases) {
     Check(fo2all->ed2ForeHexValue, c, ForeHex);
     if (c.result) ExpectPanelShows(Fore(), QString::fromLatin1(c.result));
@@ -333,6 +335,42 @@ TEST_F(AllTest, CopyButtonsCopyTheHexValueBox) {
   EXPECT_EQ(clipboard.text, QStringLiteral("000000"));
   Click(fo2all->bb2ForeHexCopy);
   EXPECT_EQ(clipboard.text, QStringLiteral("FFFFFF"));
+}
+
+// A code pasted the way web pages write it keeps all six digits: the "#" goes first.
+TEST_F(AllTest, APastedCodeWithItsHashArrivesWhole) {
+  Edit* box = fo2all->ed2BackHexValue;
+  QGuiApplication::clipboard()->setText(QStringLiteral("#ff8800"));
+  Focus(box);
+  box->selectAll();
+  QTest::keySequence(box, QKeySequence::Paste);
+  EXPECT_EQ(box->text(), QStringLiteral("FF8800"));
+  QTest::keyClick(box, Qt::Key_Tab);
+  Pump();
+  ExpectPanelShows(Back(), QStringLiteral("FF8800"));
+}
+
+// A copy button takes a valid entry (pressing it leaves the box, which commits it) and never
+// a refused one: the clipboard keeps what it held.
+TEST_F(AllTest, ACopyButtonNeverCopiesARefusedEntry) {
+  Edit* box = fo2all->ed2ForeHexValue;
+  clipboard.SetText(QStringLiteral("kept"));
+  for (const char* typed : {"FFFF", "12345G", "", "##ff88"}) {
+    Focus(box);
+    box->selectAll();
+    TypeText(box, QString::fromLatin1(typed));
+    if (!*typed) QTest::keyClick(box, Qt::Key_Delete);
+    const int beeps = dialogs.beeps;
+    Click(fo2all->bb2ForeHexCopy);
+    EXPECT_EQ(dialogs.beeps, beeps + 1) << typed;
+    EXPECT_EQ(clipboard.text, QStringLiteral("kept")) << typed;
+    ShowColourWindow();
+  }
+  Focus(box);
+  box->selectAll();
+  TypeText(box, QStringLiteral("#abcdef"));
+  Click(fo2all->bb2ForeHexCopy);
+  EXPECT_EQ(clipboard.text, QStringLiteral("ABCDEF"));
 }
 
 // ---- shared state ---------------------------------------------------------------------
