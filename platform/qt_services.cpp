@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -80,6 +81,9 @@ std::optional<Font> QtDialogs::FontChoice(QWidget* owner, const Font& initial) {
   bool ok = false;
   QFont start = initial.ToQFont();
   start.setPointSize(initial.size > 0 ? initial.size : 8);
+  // Qt's font dialog opens on the style the font names, and without one on the first style
+  // it lists (an oblique one): name the style of the face that the font is drawn with.
+  start.setStyleName(QFontInfo(start).styleName());
   const QFont chosen = QFontDialog::getFont(&ok, start, owner);
   if (!ok) return std::nullopt;
   Font f = initial;
