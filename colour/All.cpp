@@ -33,7 +33,7 @@ constexpr int kSideLeft = 246, kSideWidth = 48;
 }  // namespace
 
 Tfo2all::Tfo2all()
-    : Form(QStringLiteral("24 bit Colours - 16,777,216 colours"), 624, 452), co2Colour(this, true) {
+    : Form(QStringLiteral("24 bit Colours - 16,777,216 colours"), 624, 452), co2Colour(this) {
   RegisterWindow(WindowId::All, this);
   setFont(Font{}.ToQFont());  // the window's font, for its controls as for its drawing
   pa2fore = BuildPanel(12, QStringLiteral("Foreground"), true);

@@ -81,7 +81,8 @@ class Tfo2all : public platform::Form {
   QPushButton* bu2Quit;
   QLabel* la2warning;
 
-  platform::ColourDialog co2Colour;
+  // Alters a panel's colour by hue, saturation and luminosity as CSS hsl() has them.
+  platform::HslColourDialog co2Colour;
   QTimer* ti2timer;
 
   void FormCreate();

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "platform/hsl_dialog.h"
 #include "platform/native_pointer.h"
 
 namespace platform {
@@ -75,6 +76,12 @@ std::optional<TColor> QtDialogs::Colour(QWidget* owner, TColor initial, bool) {
   const QColor c = QColorDialog::getColor(ToQColor(initial), owner);
   if (!c.isValid()) return std::nullopt;
   return FromQColor(c);
+}
+
+std::optional<TColor> QtDialogs::HslColour(QWidget* owner, TColor initial) {
+  HslDialog dialog(owner, initial);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Colour();
 }
 
 std::optional<Font> QtDialogs::FontChoice(QWidget* owner, const Font& initial) {

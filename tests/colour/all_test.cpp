@@ -483,14 +483,14 @@ TEST_F(AllTest, BrowserButtonsSnapTheStoredColour) {
   EXPECT_EQ(Sample(kForeBlockX, kForeBlockY), ColourTextToValue(QStringLiteral("00CCFF")));
 }
 
-TEST_F(AllTest, HslButtonOpensTheFullDialogOnThePanelColour) {
+// "HSL" offers what its hint says: hue, saturation and luminosity.
+TEST_F(AllTest, HslButtonOpensTheHslDialogOnThePanelColour) {
   TypeInto(fo2all->ed2BackHexValue, QStringLiteral("102030"));
   dialogs.QueueColour(ColourTextToValue(QStringLiteral("A1B2C3")));
   Click(fo2all->bu2BackHue);
   ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].kind, platform::FakeDialogs::Asked::Colour);
+  EXPECT_EQ(dialogs.asked[0].kind, platform::FakeDialogs::Asked::Hsl);
   EXPECT_EQ(dialogs.asked[0].initialColour, ColourTextToValue(QStringLiteral("102030")));
-  EXPECT_TRUE(dialogs.asked[0].fullOpen);
   ExpectPanelShows(Back(), QStringLiteral("A1B2C3"));
   EXPECT_EQ(SharedBackHex, QStringLiteral("A1B2C3"));
   EXPECT_EQ(Sample(kBackAreaX, kBackAreaY), ColourTextToValue(QStringLiteral("A1B2C3")));
