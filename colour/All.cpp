@@ -154,6 +154,8 @@ QFrame* Tfo2all::BuildPanel(int top, const QString& heading, bool fore) {
     bars[i]->setRange(0, 255);
     bars[i]->setSingleStep(1);
     bars[i]->setPageStep(1);
+    // Reached with Tab and moved with the arrow keys; a click leaves the focus where it is.
+    bars[i]->setFocusPolicy(Qt::TabFocus);
     decimals[i] = MakeEdit(panel, kDecimalLeft, y, kDecimalWidth, 20);
     decimals[i]->setMaxLength(3);
     pairs[i] = MakeEdit(panel, kPairLeft, y, kPairWidth, 20);

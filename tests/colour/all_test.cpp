@@ -373,6 +373,40 @@ TEST_F(AllTest, ACopyButtonNeverCopiesARefusedEntry) {
   EXPECT_EQ(clipboard.text, QStringLiteral("ABCDEF"));
 }
 
+// Tab reaches every control that takes a click, in reading order, row by row, and Shift+Tab
+// goes back the same way; the hidden "Return" is left out.
+TEST_F(AllTest, TabGoesThroughEveryControlInReadingOrder) {
+  Tfo2all* w = fo2all;
+  // clang-format off
+  const std::vector<QWidget*> expected = {
+      w->sc2ForeRed,   w->ed2ForeRedDecimal,   w->ed2ForeRedHex,   w->bu2ForeNavigator,
+      w->sc2ForeGreen, w->ed2ForeGreenDecimal, w->ed2ForeGreenHex, w->bu2ForeHue,
+      w->sc2ForeBlue,  w->ed2ForeBlueDecimal,  w->ed2ForeBlueHex,
+      w->ed2ForeHexValue, w->bb2ForeHexCopy,
+      w->sc2BackRed,   w->ed2BackRedDecimal,   w->ed2BackRedHex,   w->bu2BackNavgator,
+      w->sc2BackGreen, w->ed2BackGreenDecimal, w->ed2BackGreenHex, w->bu2BackHue,
+      w->sc2BackBlue,  w->ed2BackBlueDecimal,  w->ed2BackBlueHex,
+      w->ed2BackHexValue, w->bb2BackHexCopy,
+      w->bu2ToNames, w->bu2Navigator, w->bu2Picker, w->bu2Special, w->bu2Quit,
+  };
+  // clang-format on
+  Focus(w->bu2Quit);
+  std::vector<QWidget*> forward;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    forward.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(forward, expected);
+  std::vector<QWidget*> backward;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    backward.insert(backward.begin(), QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  }
+  EXPECT_EQ(backward, expected);
+  ExpectPanelShows(Fore(), QStringLiteral("FFFFFF"));  // passing through commits nothing new
+  EXPECT_EQ(dialogs.beeps, 0);
+}
+
 // ---- shared state ---------------------------------------------------------------------
 
 TEST_F(AllTest, HandedOverColoursAppearAtTheNextShowAndClearTheFlags) {
