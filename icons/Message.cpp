@@ -1,6 +1,6 @@
 #include "icons/Message.h"
 
-#include "platform/controls.h"
+#include <QApplication>
 
 using namespace platform;
 
@@ -11,10 +11,24 @@ TfoDMessage::TfoDMessage() : Form(QString(), 143 + 8, 58 + 27) {
   RegisterWindow(WindowId::Message, this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   SetCloseEndsProgram(false);
-  laDMessage = MakeLabel(this, QString(), 8, 18);
-  QFont f = laDMessage->font();
-  f.setPixelSize(16);
-  laDMessage->setFont(f);
+  FormCreate();
+}
+
+void TfoDMessage::FormCreate() {
+  SetColor(kWindowColour);
+  setWindowTitle(QString());
+}
+
+void TfoDMessage::Say(const QString& text, QWidget* owner) {
+  if (owner) move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+  show();
+  PaintIfPending();
+  Canvas& c = canvas();
+  c.font.height = 16;
+  c.TextOut(5, 20, text);
+  repaint();
+  // Let the window system map and draw it; the user's input waits for the work to end.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 TfoDMessage::~TfoDMessage() {

@@ -1,8 +1,6 @@
 #pragma once
 // The small message window that says what a long search is doing. It has no title-bar
 // buttons and no way to close it by hand.
-#include <QLabel>
-
 #include "platform/form.h"
 
 class TfoDMessage : public platform::Form {
@@ -11,7 +9,10 @@ class TfoDMessage : public platform::Form {
   TfoDMessage();
   ~TfoDMessage() override;
 
-  QLabel* laDMessage;
+  void FormCreate();
+  // Shows the window over the owner with the one line of text, drawn at once: the work
+  // that follows holds the event loop until it ends.
+  void Say(const QString& text, QWidget* owner);
 };
 
 extern TfoDMessage* foDMessage;

@@ -88,12 +88,14 @@ class FakeScreen : public Screen {
  public:
   explicit FakeScreen(QImage picture = QImage()) : picture(std::move(picture)) {}
   QSize Size() const override { return picture.size(); }
+  int BitsPerPixel() const override { return bitsPerPixel; }
   QImage Grab(const QRect& rect) const override;
   QPoint ClientToScreen(const QWidget*, QPoint client) const override {
     return client + clientOrigin;
   }
 
   QImage picture;
+  int bitsPerPixel = 24;
   QPoint clientOrigin{0, 0};
   mutable int grabs = 0;
 };

@@ -127,6 +127,11 @@ QSize QtScreen::Size() const {
                int(std::lround(s->geometry().height() * dpr)));
 }
 
+int QtScreen::BitsPerPixel() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->depth() : 24;
+}
+
 QImage QtScreen::Grab(const QRect& rect) const {
   QScreen* s = QGuiApplication::primaryScreen();
   if (!s || rect.isEmpty()) {

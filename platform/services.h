@@ -68,6 +68,8 @@ class Screen {
   virtual ~Screen() = default;
   // The primary screen's size in physical pixels.
   virtual QSize Size() const = 0;
+  // The primary screen's bits per pixel.
+  virtual int BitsPerPixel() const { return 24; }
   // The screen pixels of a rectangle in physical screen coordinates, exactly that size.
   virtual QImage Grab(const QRect& rect) const = 0;
   // A client point of a window in physical screen coordinates.

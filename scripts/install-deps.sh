@@ -17,6 +17,8 @@ packages=(
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
   # the JPEG library's own cjpeg and djpeg: oracles of the codec tests and peers of its benchmark
   libjpeg-turbo-progs
+  # a real browser for the tests of the HTML pages the program writes
+  chromium
   # oracles of the icon tests: icoutils' wrestool and icotool, gdk-pixbuf's thumbnailer
   icoutils libgdk-pixbuf2.0-bin
   # fonts the window texts are mapped to

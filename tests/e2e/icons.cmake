@@ -1,0 +1,8 @@
+# The icon window in real use, at scale factors 1 and 2 (included by CMakeLists.txt beside
+# this file, after the x11_probe target).
+foreach(scale 1 2)
+  add_test(NAME e2e.icons_scale${scale}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/icons_e2e.sh
+                   $<TARGET_FILE:tessary> $<TARGET_FILE:x11_probe> ${PROJECT_SOURCE_DIR} ${scale})
+  set_tests_properties(e2e.icons_scale${scale} PROPERTIES LABELS e2e TIMEOUT 90)
+endforeach()
