@@ -55,8 +55,31 @@ void Canvas::Changed() {
   if (onChange_) onChange_();
 }
 
-void Canvas::PlotPixel(int x, int y, TColor penColour, PenMode mode) {
-  if (!image_ || x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return;
+qreal Canvas::Scale() const { return image_ ? image_->devicePixelRatio() : 1.0; }
+
+// Device pixel i belongs to the client pixel whose block holds its centre, as QPainter sees it
+// when it fills a shape or draws a client-pixel image on the surface.
+int Canvas::Device(int v) const {
+  const qreal s = Scale();
+  return s == 1.0 ? v : int(std::ceil(v * s - 0.5));
+}
+
+QSize Canvas::ClientSize() const {
+  if (!image_) return {};
+  const qreal s = Scale();
+  if (s == 1.0) return image_->size();
+  return QSize(qRound(image_->width() / s), qRound(image_->height() / s));
+}
+
+QRect Canvas::DeviceRect(const QRect& client) const {
+  const QRect inside = client.intersected(QRect(QPoint(0, 0), ClientSize()));
+  if (inside.isEmpty()) return {};
+  return QRect(QPoint(Device(inside.left()), Device(inside.top())),
+               QPoint(Device(inside.right() + 1) - 1, Device(inside.bottom() + 1) - 1))
+      .intersected(image_->rect());
+}
+
+void Canvas::PlotDevicePixel(int x, int y, TColor penColour, PenMode mode) {
   // The surfaces' own 32-bit format is read and written in place.
   QRgb* direct = image_->depth() == 32 ? reinterpret_cast<QRgb*>(image_->scanLine(y)) + x : nullptr;
   const QRgb old = direct ? *direct : image_->pixel(x, y);
@@ -70,6 +93,19 @@ void Canvas::PlotPixel(int x, int y, TColor penColour, PenMode mode) {
     *direct = out;
   else
     image_->setPixel(x, y, out);
+}
+
+// A client pixel covers its block of device pixels; each of them takes the pen once.
+void Canvas::PlotPixel(int x, int y, TColor penColour, PenMode mode) {
+  if (!image_) return;
+  if (Scale() == 1.0) {
+    if (x >= 0 && y >= 0 && x < image_->width() && y < image_->height())
+      PlotDevicePixel(x, y, penColour, mode);
+    return;
+  }
+  const QRect block = DeviceRect(QRect(x, y, 1, 1));
+  for (int dy = block.top(); dy <= block.bottom(); ++dy)
+    for (int dx = block.left(); dx <= block.right(); ++dx) PlotDevicePixel(dx, dy, penColour, mode);
 }
 
 // Stamps a width x width square at every path pixel, covering [p - width/2, p - width/2 +
@@ -129,15 +165,18 @@ void Canvas::Polyline(const std::vector<QPoint>& points) {
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
   if (!image_ || brush.style == BrushStyle::Clear) return;
-  const QRect r =
-      QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(image_->rect());
+  const QRect r = DeviceRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
   if (r.isEmpty()) return;
-  const QRgb c = ToQRgb(brush.color);
+  FillDeviceRect(r, brush.color);
+  Changed();
+}
+
+void Canvas::FillDeviceRect(const QRect& r, TColor colour) {
+  const QRgb c = ToQRgb(colour);
   for (int y = r.top(); y <= r.bottom(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image_->scanLine(y));
     std::fill(line + r.left(), line + r.right() + 1, c);
   }
-  Changed();
 }
 
 void Canvas::FrameRect(int left, int top, int right, int bottom) {
@@ -227,8 +266,13 @@ namespace {
 // pixels across, from w/2 before the outline's column (as wide lines do); an inside-frame pen
 // covers the w pixels inside the box. A wide stroke is a filled outline whose pixels count
 // when their centres lie inside it, so its edges are put on pixel borders, never on centres.
-QRectF OutlineBox(int left, int top, int right, int bottom, int w, bool insideFrame) {
-  if (w <= 1) return QRectF(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+// On a surface of several device pixels a client pixel, a one-pixel pen is such a stroke too:
+// its path runs through the middle of its columns, so that it covers whole blocks.
+QRectF OutlineBox(int left, int top, int right, int bottom, int w, bool insideFrame, qreal scale) {
+  if (w <= 1) {
+    const QRectF box(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+    return scale == 1.0 ? box : box.translated(0.5, 0.5);
+  }
   const double half = w / 2.0;
   if (insideFrame)
     return QRectF(QPointF(left + half, top + half), QPointF(right - half, bottom - half));
@@ -247,7 +291,7 @@ QRect Canvas::InsideClip(int left, int top, int right, int bottom) const {
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
   if (!OrderBox(left, top, right, bottom)) return;
   const QRectF box =
-      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame, Scale());
   PaintWithQPainter([&](QPainter& p) { p.drawEllipse(box); }, true,
                     InsideClip(left, top, right, bottom));
 }
@@ -256,7 +300,7 @@ void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth
                        int cornerHeight) {
   if (!OrderBox(left, top, right, bottom)) return;
   const QRectF box =
-      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame, Scale());
   PaintWithQPainter(
       [&](QPainter& p) { p.drawRoundedRect(box, cornerWidth / 2.0, cornerHeight / 2.0); }, true,
       InsideClip(left, top, right, bottom));
@@ -265,7 +309,7 @@ void Canvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth
 void Canvas::Arc(int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
   if (!OrderBox(left, top, right, bottom)) return;
   const QRectF box =
-      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame);
+      OutlineBox(left, top, right, bottom, pen.width, pen.style == PenStyle::InsideFrame, Scale());
   // QPainter measures arcs by the angle of the circle that the ellipse is squeezed from, so a
   // ray's crossing with the ellipse is found on that circle.
   const QRectF whole(left, top, right - left, bottom - top);
@@ -291,8 +335,10 @@ void Canvas::TextOut(int x, int y, const QString& text) {
   const QFont f = font.ToQFont();
   p.setFont(f);
   const QFontMetrics m(f);
-  if (brush.style == BrushStyle::Solid)
-    p.fillRect(QRect(x, y, m.horizontalAdvance(text), m.height()), ToQColor(brush.color));
+  if (brush.style == BrushStyle::Solid) {
+    const QRect box = DeviceRect(QRect(x, y, m.horizontalAdvance(text), m.height()));
+    if (!box.isEmpty()) FillDeviceRect(box, brush.color);
+  }
   p.setPen(ToQColor(font.color));
   p.drawText(QPoint(x, y + m.ascent()), text);
   p.end();
@@ -323,8 +369,9 @@ void Canvas::Draw(int x, int y, const QImage& source) {
 }
 
 TColor Canvas::Pixel(int x, int y) const {
-  if (!image_ || !image_->valid(x, y)) return 0xFFFFFFFFu;
-  return FromQRgb(image_->pixel(x, y));
+  if (!image_ || x < 0 || y < 0 || x >= ClientSize().width() || y >= ClientSize().height())
+    return 0xFFFFFFFFu;
+  return FromQRgb(image_->pixel(Device(x), Device(y)));
 }
 
 void Canvas::SetPixel(int x, int y, TColor c) {

@@ -8,6 +8,13 @@
 // pixels that the pen then touches exactly once, so an inverting or exclusive-or pen
 // drawn twice restores every pixel. Ellipses, arcs, rounded corners and text go through
 // QPainter without antialiasing.
+//
+// Coordinates are client pixels whatever the image: an image with a device pixel ratio above
+// 1 (a window's surface at a high scale factor) holds a block of device pixels for each client
+// pixel. A one-pixel line then covers whole blocks (an inverting or exclusive-or pen still
+// touches each device pixel once), while text, ellipses and arcs are drawn at the full
+// resolution of the device. An image of ratio 1 is a client-pixel surface, as a picture taken
+// off a window (a button image) must be.
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -87,13 +94,23 @@ class Canvas {
   void CopyRect(const QRect& dest, const QImage& source, const QRect& src);
   void Draw(int x, int y, const QImage& source);
 
-  TColor Pixel(int x, int y) const;  // 0xFFFFFFFF outside the surface
+  // The colour of a client pixel (of the first device pixel of its block); 0xFFFFFFFF
+  // outside the surface.
+  TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor c);
 
  private:
   void Changed();
+  qreal Scale() const;
+  // The first device pixel of a client coordinate.
+  int Device(int v) const;
+  QSize ClientSize() const;
+  // The device pixels of a rectangle of client pixels, cut to the image.
+  QRect DeviceRect(const QRect& client) const;
+  void FillDeviceRect(const QRect& r, TColor colour);
   void ApplyPen(const std::vector<QPoint>& pathPixels, int width);
   void PlotPixel(int x, int y, TColor penColour, PenMode mode);
+  void PlotDevicePixel(int x, int y, TColor penColour, PenMode mode);
   void PaintWithQPainter(const std::function<void(class QPainter&)>& draw, bool outline,
                          const QRect& clip = QRect());
   QRect InsideClip(int left, int top, int right, int bottom) const;

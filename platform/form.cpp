@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
 
 #include "platform/services.h"
 
@@ -15,6 +16,11 @@ namespace {
 const QEvent::Type kRepaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
+
+// Device pixels enough to cover the window's client area on the screen.
+QSize DeviceSize(QSize client, qreal ratio) {
+  return QSize(int(std::ceil(client.width() * ratio)), int(std::ceil(client.height() * ratio)));
+}
 }  // namespace
 
 MouseButton ToMouseButton(Qt::MouseButton b) {
@@ -75,10 +81,20 @@ void Form::PlaceInMyStead(Form* target) const {
   target->setGeometry(QRect(at + (client.topLeft() - frame.topLeft()), target->size()));
 }
 
+// The surface holds the window's device pixels: at a high scale factor each client pixel is
+// a block of them, and text and curves are drawn at the full resolution.
 void Form::EnsureSurface() const {
-  if (!surface_.isNull()) return;
-  surface_ = QImage(clientSize_, QImage::Format_RGB32);
-  surface_.fill(ToQRgb(color_));
+  const qreal ratio = devicePixelRatioF();
+  if (!surface_.isNull() && surface_.devicePixelRatio() == ratio) return;
+  QImage made(DeviceSize(clientSize_, ratio), QImage::Format_RGB32);
+  made.setDevicePixelRatio(ratio);
+  made.fill(ToQRgb(color_));
+  // Moved to a screen of another scale: what was drawn stays, scaled, until the next repaint.
+  if (!surface_.isNull()) {
+    QPainter p(&made);
+    p.drawImage(QRectF(QPointF(0, 0), made.deviceIndependentSize()), surface_);
+  }
+  surface_ = std::move(made);
 }
 
 void Form::Refresh() {
@@ -116,11 +132,13 @@ bool Form::event(QEvent* e) {
 void Form::paintEvent(QPaintEvent*) {
   PaintIfPending();
   QPainter p(this);
-  // The surface is in client pixels; at a high scale factor it is scaled when shown.
-  if (surface_.isNull())
+  if (surface_.isNull()) {
     p.fillRect(rect(), ToQColor(color_));
-  else
-    p.drawImage(rect(), surface_);
+    return;
+  }
+  EnsureSurface();
+  // Device pixel for device pixel: the surface has the window's own ratio.
+  p.drawImage(QPointF(0, 0), surface_);
 }
 
 // Showing the window repaints it. The window system's own show events (a window restored

@@ -34,10 +34,13 @@ class Form : public QWidget {
   TColor Color() const { return color_; }
   void SetColor(TColor c);
 
+  // The canvas draws on the surface in client pixels at any scale factor.
   Canvas& canvas() {
     EnsureSurface();
     return canvas_;
   }
+  // The surface in the window's device pixels (its device pixel ratio is the window's). A
+  // picture taken off the window in client pixels is painted afresh on a client-pixel image.
   const QImage& Surface() const {
     EnsureSurface();
     return surface_;

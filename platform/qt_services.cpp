@@ -145,8 +145,10 @@ QImage QtScreen::Grab(const QRect& rect) const {
   const int lx = int(std::floor(rect.x() / dpr)), ly = int(std::floor(rect.y() / dpr));
   const int lr = int(std::ceil((rect.x() + rect.width()) / dpr));
   const int lb = int(std::ceil((rect.y() + rect.height()) / dpr));
-  const QImage grabbed =
+  QImage grabbed =
       s->grabWindow(0, lx, ly, lr - lx, lb - ly).toImage().convertToFormat(QImage::Format_RGB32);
+  // Screen pixels, one image pixel each: drawn on a window, one of them covers a client pixel.
+  grabbed.setDevicePixelRatio(1);
   const qreal scale = grabbed.width() > 0 ? grabbed.width() / qreal(lr - lx) : dpr;
   const QPoint offset(int(std::lround(rect.x() - lx * scale)),
                       int(std::lround(rect.y() - ly * scale)));

@@ -78,10 +78,12 @@ Tfo3Names::Tfo3Names() : Form(QStringLiteral("HTML colour names"), 624, 452) {
   bb3BackNameCopy = back.nameCopy;
 
   la3colour = MakeLabel(this, QStringLiteral("HTML colour name"), 33, 83);
-  // Wrapped so that it stays clear of the patches beside it.
+  // Two lines between the list above and the sample below, a size smaller than the window
+  // font, so that they stay clear of both and of the patches beside them.
   Label1 = MakeWrappedLabel(
       this, QStringLiteral("Left click colour patch for foreground, right click background"), 16,
-      173, 280, 27);
+      173, 280, 23);
+  UseSmallerFont(Label1);
   la3information = MakeWrappedLabel(
       this,
       QStringLiteral("These 140 colour names are recognized by Netscape Navigator  and  MS "

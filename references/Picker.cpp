@@ -26,8 +26,8 @@ Tfo6Picker::Tfo6Picker() : Form(QStringLiteral("Screen colour picker"), 218, 173
       this,
       QStringLiteral("Left click in top left square for foreground, right click background - "
                      "move cursor to wanted pixel and release"),
-      76, 68, 129, 52);
-  // The hint needs five lines in the window font; a size smaller it fits its box.
+      76, 68, 129, kStripTop - 68);
+  // A size smaller than the window font the hint takes five lines, down to the rainbow strip.
   UseSmallerFont(la6Info);
   bu624bit = MakeButton(this, QStringLiteral("24 bit "), 39, 75, 33, 22,
                         QStringLiteral("24 bit colour selection"));

@@ -80,12 +80,12 @@ done
 echo "button painted, rubber band gone"
 
 click_in "$maker" "${clipboard_button[@]}"
-timeout 5 xclip -o -selection clipboard -t image/png >"$work/button.png" 2>/dev/null ||
+timeout 5 xclip -o -selection clipboard -t image/png >"$work/copied.png" 2>/dev/null ||
   fail "no image on the clipboard (targets: $(timeout 5 xclip -o -selection clipboard -t TARGETS 2>&1 | tr '\n' ' '))"
-size=$(identify -format '%wx%h' "$work/button.png") || fail "the clipboard's image cannot be read"
+size=$(identify -format '%wx%h' "$work/copied.png") || fail "the clipboard's image cannot be read"
 expected=$((finish[0] - start[0] + 2))x$((finish[1] - start[1] + 2))
 [ "$size" = "$expected" ] || fail "the copied image is $size, expected $expected"
-pixel() { convert "$work/button.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6; }
+pixel() { convert "$work/copied.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6; }
 [ "$(pixel 0 0)" = "$window_colour" ] || fail "the image's margin is $(pixel 0 0)"
 [ "$(pixel 101 41)" = "$FACE" ] || fail "the image's face is $(pixel 101 41)"
 echo "clipboard image $size"
@@ -99,15 +99,15 @@ for _ in $(seq 1 50); do
 done
 [ -n "$dialog" ] || fail "no save dialog appeared"
 sleep 0.5
-xdotool type --delay 20 "$work/button.png"
+xdotool type --delay 20 "$work/saved.png"
 xdotool key Return
 for _ in $(seq 1 50); do
-  [ -s "$work/button.png" ] && [ "$(mapped_windows | wc -l)" -eq 1 ] && break
+  [ -s "$work/saved.png" ] && break
   sleep 0.1
 done
-[ "$(identify -format '%m %wx%h' "$work/button.png" 2>/dev/null)" = "PNG $expected" ] ||
-  fail "the saved file is $(identify -format '%m %wx%h' "$work/button.png" 2>&1), expected PNG $expected"
-convert -size "$expected" xc:red "$work/button.png" -composite "$work/over_red.png" ||
+[ "$(identify -format '%m %wx%h' "$work/saved.png" 2>/dev/null)" = "PNG $expected" ] ||
+  fail "the saved file is $(identify -format '%m %wx%h' "$work/saved.png" 2>&1), expected PNG $expected"
+convert -size "$expected" xc:red "$work/saved.png" -composite "$work/over_red.png" ||
   fail "cannot lay the saved button over red"
 over_red() { convert "$work/over_red.png" -format "%[hex:u.p{$1,$2}]" info: | cut -c1-6; }
 [ "$(over_red 0 0)" = FF0000 ] && [ "$(over_red 3 3)" = FF0000 ] ||

@@ -22,6 +22,7 @@ press_point=(30 30)     # in the zoom square
 fore_copy=(117 51)
 back_copy=(186 51)
 fore_swatch=(89 51)
+actual_view_corner=(19 86)   # the last pixel of the 11 x 11 view drawn at (9, 76)
 quit_button=(20 110)
 strip_column_35=(35 135)
 
@@ -116,6 +117,9 @@ expect_copy "${fore_copy[@]}" "$BLUE" "left drag onto the blue half"
 # The swatch on the screen shows the pick too.
 swatch=$(screen_pixel $((px + fore_swatch[0] * scale)) $((py + fore_swatch[1] * scale)))
 [ "$swatch" = "$BLUE" ] || fail "the foreground swatch shows $swatch, expected $BLUE"
+# The actual-size view fills its frame with the sample: its far corner shows blue too.
+view_corner=$(screen_pixel $((px + actual_view_corner[0] * scale)) $((py + actual_view_corner[1] * scale)))
+[ "$view_corner" = "$BLUE" ] || fail "the actual-size view's far corner shows $view_corner, expected $BLUE"
 
 drag_to 3 $pink_point
 expect_copy "${back_copy[@]}" "$PINK" "right drag onto the pink half"

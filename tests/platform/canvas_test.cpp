@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
 #include <functional>
 
 #include "platform/canvas.h"
@@ -24,6 +25,28 @@ struct Surface {
     return n;
   }
 };
+
+// A window's surface at a scale factor: device pixels, client coordinates.
+struct ScaledSurface {
+  qreal scale;
+  QImage image;
+  Canvas canvas{&image};
+  explicit ScaledSurface(qreal s)
+      : scale(s), image(int(std::ceil(40 * s)), int(std::ceil(30 * s)), QImage::Format_RGB32) {
+    image.setDevicePixelRatio(s);
+    image.fill(ToQRgb(kBg));
+  }
+  TColor AtDevice(int i, int j) const { return FromQRgb(image.pixel(i, j)); }
+  // The client pixel that a device pixel belongs to: the one whose block holds its centre.
+  int ClientOf(int i) const { return int(std::floor((i + 0.5) / scale)); }
+};
+
+// The busy background of the pen tests, so that any pixel touched an odd number of times
+// shows; painted through the canvas, so that it fills whole blocks on a scaled surface.
+void PaintBusyBackground(Canvas& canvas) {
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) canvas.SetPixel(x, y, RGBValue(x * 6, y * 8, (x * y) & 255));
+}
 
 TEST(Canvas, RectangleLeavesOutRightColumnAndBottomRow) {
   Surface s;
@@ -82,9 +105,7 @@ TEST(Canvas, InvertingAndXorPensDrawnTwiceRestoreEveryPixel) {
   for (PenMode mode : {PenMode::Invert, PenMode::Xor}) {
     for (int width : {1, 2, 3}) {
       Surface s;
-      // A busy background, so that any pixel touched an odd number of times shows.
-      for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) s.image.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) & 255));
+      PaintBusyBackground(s.canvas);
       const QImage before = s.image.copy();
       s.canvas.pen = Pen{0x00FF7F, width, mode, PenStyle::Solid};
       s.canvas.brush.style = BrushStyle::Clear;
@@ -242,6 +263,79 @@ TEST(Canvas, ShapesTakeTheirCornersInEitherOrderAndEmptyBoxesDrawNothing) {
       EXPECT_EQ(empty.CountNot(kBg), 0) << name;
     }
   }
+}
+
+// At a scale factor every pixel-exact drawing is the same drawing at scale 1 with each client
+// pixel as its block of device pixels; at 1.5 the blocks are one and two pixels wide by turns.
+// Over a busy background this also shows that an inverting or exclusive-or pen touches each
+// device pixel once.
+TEST(Canvas, OnAScaledSurfaceEveryClientPixelIsABlockOfDevicePixels) {
+  const auto drawAll = [](Canvas& c, PenMode mode) {
+    c.pen = Pen{0x00FF7F, 1, mode, PenStyle::Solid};
+    c.brush = Brush{kRed, BrushStyle::Solid};
+    c.FillRect(2, 2, 9, 7);
+    c.Rectangle(12, 3, 25, 11);
+    c.pen.width = 3;
+    c.MoveTo(3, 27);
+    c.LineTo(36, 14);
+    c.pen.width = 2;
+    c.brush.style = BrushStyle::Clear;
+    c.Polyline({{1, 1}, {38, 1}, {38, 28}, {1, 28}, {1, 1}});
+    c.SetPixel(30, 5, kWhite);
+  };
+  for (qreal scale : {2.0, 1.5, 3.0})
+    for (PenMode mode : {PenMode::Copy, PenMode::Xor, PenMode::Invert}) {
+      Surface flat;
+      ScaledSurface scaled(scale);
+      PaintBusyBackground(flat.canvas);
+      PaintBusyBackground(scaled.canvas);
+      drawAll(flat.canvas, mode);
+      drawAll(scaled.canvas, mode);
+      int wrong = 0;
+      for (int j = 0; j < scaled.image.height(); ++j)
+        for (int i = 0; i < scaled.image.width(); ++i)
+          wrong += scaled.AtDevice(i, j) != flat.At(scaled.ClientOf(i), scaled.ClientOf(j));
+      EXPECT_EQ(wrong, 0) << "scale " << scale << " mode " << int(mode);
+      EXPECT_EQ(scaled.canvas.Pixel(30, 5), kWhite);
+      EXPECT_EQ(scaled.canvas.Pixel(5, 4), flat.At(5, 4));
+    }
+}
+
+// Curves and text are drawn at the device's resolution: a curved outline still reaches
+// exactly the blocks of its box, but its pixels do not come in whole blocks as a magnified
+// drawing's would.
+TEST(Canvas, OnAScaledSurfaceCurvesAndTextAreDrawnAtFullResolution) {
+  const auto hasSplitBlock = [](const ScaledSurface& s) {
+    for (int j = 0; j + 1 < s.image.height(); j += 2)
+      for (int i = 0; i + 1 < s.image.width(); i += 2) {
+        const TColor c = s.AtDevice(i, j);
+        if (s.AtDevice(i + 1, j) != c || s.AtDevice(i, j + 1) != c || s.AtDevice(i + 1, j + 1) != c)
+          return true;
+      }
+    return false;
+  };
+  for (qreal scale : {2.0, 1.5})
+    for (int width : {1, 2, 3}) {
+      ScaledSurface s(scale);
+      s.canvas.pen = Pen{kWhite, width, PenMode::Copy, PenStyle::InsideFrame};
+      s.canvas.brush.style = BrushStyle::Clear;
+      s.canvas.Ellipse(6, 4, 33, 25);
+      QRect painted;
+      for (int j = 0; j < s.image.height(); ++j)
+        for (int i = 0; i < s.image.width(); ++i)
+          if (s.AtDevice(i, j) != kBg) painted |= QRect(i, j, 1, 1);
+      const auto first = [&](int v) { return int(std::ceil(v * scale - 0.5)); };
+      EXPECT_EQ(painted, QRect(QPoint(first(6), first(4)), QPoint(first(33) - 1, first(25) - 1)))
+          << "scale " << scale << " width " << width;
+      if (scale == 2.0) {
+        EXPECT_TRUE(hasSplitBlock(s)) << "width " << width;
+      }
+    }
+  ScaledSurface text(2.0);
+  text.canvas.font.color = kBlack;
+  text.canvas.brush.style = BrushStyle::Clear;
+  text.canvas.TextOut(2, 2, QStringLiteral("Sw"));
+  EXPECT_TRUE(hasSplitBlock(text));
 }
 
 TEST(Canvas, PixelsOutsideTheSurfaceAreIgnored) {

@@ -69,6 +69,17 @@ constexpr int kBlackEntry = 8, kWhiteEntry = 137, kNavyEntry = 96, kMidnightBlue
 
 }  // namespace
 
+// The instruction above the sample shows whole and ends clear of the sample's white outline,
+// which starts a pixel above the sample's box (70, 200, 230, 300): three pixels apart, as the
+// window's other controls are.
+TEST_F(NamesWindowTest, TheInstructionEndsClearOfTheSample) {
+  const QLabel* label = w->Label1;
+  const int textBottom = label->y() + label->heightForWidth(label->width());
+  EXPECT_LE(textBottom, label->geometry().bottom() + 1);
+  EXPECT_LE(textBottom, 199 - 3);
+  EXPECT_GE(label->y(), w->li3Back->geometry().bottom() + 1);
+}
+
 TEST_F(NamesWindowTest, StartsWithBlackOnWhiteAndPaintsPatchesFramesAndMarkers) {
   EXPECT_EQ(Fore(), MakeSide(kBlackEntry));
   EXPECT_EQ(Back(), MakeSide(kWhiteEntry));
