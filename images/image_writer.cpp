@@ -26,19 +26,6 @@ void WritePng(const QImage& picture, QIODevice& out) {
         QStringLiteral("The file could not be written: %1.").arg(writer.errorString()));
 }
 
-// Why a file cannot be created at `path`, as far as the file system tells beforehand.
-QString WhyNotCreatable(const QString& path) {
-  const QFileInfo target(path);
-  if (target.isDir()) return QStringLiteral("There is a folder of that name.");
-  const QFileInfo folder(target.absolutePath());
-  if (!folder.exists())
-    return QStringLiteral("The folder %1 does not exist.")
-        .arg(QDir::toNativeSeparators(folder.filePath()));
-  if (!folder.isDir())
-    return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.filePath()));
-  return {};
-}
-
 // Runs the writing, turning the output's failures into a reason; other failures (of the
 // input being converted) go on to the caller.
 WriteResult Run(const std::function<void(QIODevice&)>& write, QFileDevice& out) {
@@ -53,6 +40,18 @@ WriteResult Run(const std::function<void(QIODevice&)>& write, QFileDevice& out) 
 }
 
 }  // namespace
+
+QString WhyNotCreatable(const QString& path) {
+  const QFileInfo target(path);
+  if (target.isDir()) return QStringLiteral("There is a folder of that name.");
+  const QFileInfo folder(target.absolutePath());
+  if (!folder.exists())
+    return QStringLiteral("The folder %1 does not exist.")
+        .arg(QDir::toNativeSeparators(folder.filePath()));
+  if (!folder.isDir())
+    return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.filePath()));
+  return {};
+}
 
 ImageFileFormat FormatForName(const QString& path) {
   const QString extension = LowerExtension(path);

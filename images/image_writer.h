@@ -33,6 +33,10 @@ struct WriteResult {
   explicit operator bool() const { return ok; }
 };
 
+// Why a file cannot be created at `path`, as far as the file system tells beforehand (a
+// folder of that name, a missing folder); empty when nothing speaks against it.
+QString WhyNotCreatable(const QString& path);
+
 [[nodiscard]] WriteResult WriteImageFile(const QImage& picture, const QString& path);
 
 // The same whole-or-nothing writing for any content: `write` fills the device, throwing

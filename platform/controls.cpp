@@ -128,6 +128,15 @@ void UseSmallerFont(QWidget* w) {
   w->setFont(f);
 }
 
+void FitWrappedLabel(QLabel* label) {
+  QFont f = label->font();
+  for (int size = QFontInfo(f).pixelSize();
+       size > 6 && label->heightForWidth(label->width()) > label->height();) {
+    f.setPixelSize(--size);
+    label->setFont(f);
+  }
+}
+
 void SetLabelColour(QLabel* label, TColor c) {
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, ToQColor(c));

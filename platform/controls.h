@@ -54,6 +54,9 @@ QIcon CopyGlyph();
 void SetWidgetColour(QWidget* w, TColor c);
 // Draws a widget's text a pixel smaller than its font, for a long text in a fixed box.
 void UseSmallerFont(QWidget* w);
+// Makes a word-wrapped label's font smaller, a pixel at a time, until its whole text fits
+// its box.
+void FitWrappedLabel(QLabel* label);
 // Sets the text colour of a label.
 void SetLabelColour(QLabel* label, TColor c);
 

@@ -76,10 +76,12 @@ MessageResult FakeDialogs::Message(QWidget*, const QString& text, const QString&
 
 QImage FakeScreen::Grab(const QRect& rect) const {
   ++grabs;
+  if (onGrab) onGrab();
   QImage out(rect.size(), QImage::Format_RGB32);
   out.fill(Qt::black);
+  if (out.isNull()) return out;
   QPainter p(&out);
-  p.drawImage(QPoint(0, 0), picture, rect);
+  p.drawImage(origin - rect.topLeft(), picture);
   p.end();
   return out;
 }

@@ -2,6 +2,8 @@
 // Fakes of the services for tests: scripted answers and a record of what was asked.
 #include <QList>
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/services.h"
@@ -83,21 +85,29 @@ class FakeClipboard : public Clipboard {
   int writes = 0;
 };
 
-// A screen that shows a picture; a window's client origin sits at a chosen screen point.
+// A virtual desktop that shows a picture with its top-left corner at `origin`; the primary
+// screen is all of it unless `primary` is set. A window's client origin sits at a chosen
+// screen point.
 class FakeScreen : public Screen {
  public:
   explicit FakeScreen(QImage picture = QImage()) : picture(std::move(picture)) {}
-  QSize Size() const override { return picture.size(); }
   int BitsPerPixel() const override { return bitsPerPixel; }
+  QRect Geometry() const override {
+    return primary.isValid() ? primary : QRect(origin, picture.size());
+  }
   QImage Grab(const QRect& rect) const override;
   QPoint ClientToScreen(const QWidget*, QPoint client) const override {
     return client + clientOrigin;
   }
 
   QImage picture;
+  QPoint origin{0, 0};
+  QRect primary;
   int bitsPerPixel = 24;
   QPoint clientOrigin{0, 0};
   mutable int grabs = 0;
+  // Called at each grab, before the pixels are read (to look at the windows then).
+  std::function<void()> onGrab;
 };
 
 class FakeShell : public Shell {
@@ -110,10 +120,12 @@ class FakeShell : public Shell {
   bool succeed = true;
 };
 
+// A clock that stands still, or moves on by `step` at each reading.
 class FakeClock : public Clock {
  public:
-  qint64 Milliseconds() const override { return now; }
-  qint64 now = 0;
+  qint64 Milliseconds() const override { return std::exchange(now, now + step); }
+  mutable qint64 now = 0;
+  qint64 step = 0;
 };
 
 class FakeApplication : public Application {

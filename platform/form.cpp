@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -16,6 +17,7 @@ namespace {
 const QEvent::Type kRepaintEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
+constexpr int kMenuHeight = 19;  // a menu bar's height on the reference platform
 
 // Device pixels enough to cover the window's client area on the screen.
 QSize DeviceSize(QSize client, qreal ratio) {
@@ -50,6 +52,16 @@ void Form::SetColor(TColor c) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ToQColor(c));
   setPalette(pal);
+}
+
+void Form::SetMenuBar(QMenuBar* bar) {
+  menuHeight_ = bar->sizeHint().height();
+  clientSize_.setHeight(std::max(1, clientSize_.height() - kMenuHeight));
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != bar) child->move(child->pos() + ClientOrigin());
+  bar->setGeometry(0, 0, clientSize_.width(), menuHeight_);
+  setFixedSize(clientSize_.width(), clientSize_.height() + menuHeight_);
+  surface_ = QImage();
 }
 
 void Form::SwitchTo(WindowId target) {
@@ -138,7 +150,7 @@ void Form::paintEvent(QPaintEvent*) {
   }
   EnsureSurface();
   // Device pixel for device pixel: the surface has the window's own ratio.
-  p.drawImage(QPointF(0, 0), surface_);
+  p.drawImage(QPointF(ClientOrigin()), surface_);
 }
 
 // Showing the window repaints it. The window system's own show events (a window restored
@@ -164,17 +176,17 @@ void Form::FormMouseMove(int, int) {}
 void Form::FormMouseUp(MouseButton, int, int) {}
 
 void Form::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - ClientOrigin();
   FormMouseDown(ToMouseButton(e->button()), p.x(), p.y());
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - ClientOrigin();
   FormMouseMove(p.x(), p.y());
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
+  const QPoint p = e->position().toPoint() - ClientOrigin();
   FormMouseUp(ToMouseButton(e->button()), p.x(), p.y());
 }
 

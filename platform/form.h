@@ -15,6 +15,8 @@
 #include <QString>
 #include <QWidget>
 
+class QMenuBar;
+
 #include "platform/canvas.h"
 #include "platform/colour_value.h"
 #include "platform/window_registry.h"
@@ -64,6 +66,13 @@ class Form : public QWidget {
   void SetOwnPlace(int left, int top);
   bool HasOwnPlace() const { return ownPlace_; }
 
+  // Puts a menu bar above the client area, where the frame holds it on the reference
+  // platform: client coordinates start below it, and the client area loses the reference
+  // menu's height. Call it once the controls are made, which move down with the client area.
+  void SetMenuBar(QMenuBar* bar);
+  // The client area's origin within the widget: below the menu bar, if there is one.
+  QPoint ClientOrigin() const { return {0, menuHeight_}; }
+
   // Whether the next close of this window runs FormClose (the message window has none).
   void SetCloseEndsProgram(bool ends) { closeEndsProgram_ = ends; }
 
@@ -100,6 +109,7 @@ class Form : public QWidget {
   bool repaintPosted_ = false;
   bool closeEndsProgram_ = true;
   bool ownPlace_ = false;
+  int menuHeight_ = 0;
 };
 
 MouseButton ToMouseButton(Qt::MouseButton b);

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QUrl>
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/native_pointer.h"
 
 namespace platform {
@@ -119,28 +121,28 @@ QString QtClipboard::Text() const { return QGuiApplication::clipboard()->text();
 void QtClipboard::SetImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
 QImage QtClipboard::Image() const { return QGuiApplication::clipboard()->image(); }
 
-QSize QtScreen::Size() const {
-  QScreen* s = QGuiApplication::primaryScreen();
-  if (!s) return {};
+namespace {
+
+// A screen in physical pixels. Qt keeps each screen's top-left corner as the window system
+// gives it and divides only its size by the screen's scale factor.
+QRect PhysicalGeometry(const QScreen* s) {
+  const QRect g = s->geometry();
   const qreal dpr = s->devicePixelRatio();
-  return QSize(int(std::lround(s->geometry().width() * dpr)),
-               int(std::lround(s->geometry().height() * dpr)));
+  return QRect(g.topLeft(),
+               QSize(int(std::lround(g.width() * dpr)), int(std::lround(g.height() * dpr))));
 }
 
-int QtScreen::BitsPerPixel() const {
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->depth() : 24;
+QPoint ToPhysical(const QScreen* s, QPoint logical) {
+  const QPoint origin = s->geometry().topLeft();
+  const qreal dpr = s->devicePixelRatio();
+  return origin + QPoint(int(std::lround((logical.x() - origin.x()) * dpr)),
+                         int(std::lround((logical.y() - origin.y()) * dpr)));
 }
 
-QImage QtScreen::Grab(const QRect& rect) const {
-  QScreen* s = QGuiApplication::primaryScreen();
-  if (!s || rect.isEmpty()) {
-    QImage black(rect.size(), QImage::Format_RGB32);
-    black.fill(Qt::black);
-    return black;
-  }
+// The pixels of a rectangle of one screen, in physical pixels from the screen's corner.
+QImage GrabFromScreen(QScreen* s, const QRect& rect) {
   // Qt grabs in device-independent pixels: grab the logical area that covers the physical
-  // rectangle, then cut the physical pixels out of the result (outside the screen, black).
+  // rectangle, then cut the physical pixels out of the result.
   const qreal dpr = s->devicePixelRatio();
   const int lx = int(std::floor(rect.x() / dpr)), ly = int(std::floor(rect.y() / dpr));
   const int lr = int(std::ceil((rect.x() + rect.width()) / dpr));
@@ -156,18 +158,53 @@ QImage QtScreen::Grab(const QRect& rect) const {
   return grabbed.copy(QRect(offset, rect.size()));
 }
 
+}  // namespace
+
+int QtScreen::BitsPerPixel() const {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->depth() : 24;
+}
+
+QRect QtScreen::Geometry() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? PhysicalGeometry(s) : QRect();
+}
+
+QImage QtScreen::Grab(const QRect& rect) const {
+  QImage out(rect.size(), QImage::Format_RGB32);
+  if (out.isNull()) return out;
+  out.fill(Qt::black);
+  QPainter painter(&out);
+  for (QScreen* s : QGuiApplication::screens()) {
+    const QRect screenRect = PhysicalGeometry(s);
+    const QRect part = rect & screenRect;
+    if (part.isEmpty()) continue;
+    const QImage pixels = GrabFromScreen(s, part.translated(-screenRect.topLeft()));
+    if (pixels.size() == out.size()) return pixels;  // all on one screen
+    painter.drawImage(part.topLeft() - rect.topLeft(), pixels);
+  }
+  return out;
+}
+
 QPoint QtScreen::ClientToScreen(const QWidget* window, QPoint client) const {
-  const QPoint logical = window->mapToGlobal(client);
-  const qreal dpr = window->devicePixelRatioF();
+  const auto* form = qobject_cast<const Form*>(window);
+  const QPoint logical = window->mapToGlobal(form ? client + form->ClientOrigin() : client);
+  const QScreen* s = window->screen();
+  if (!s) return logical;
+  const qreal dpr = s->devicePixelRatio();
   if (dpr != 1.0) {
-    // Client points are whole scaled pixels: when the point asked for is where the
-    // pointer is, as it is for every mouse event, the pointer's own position is exact.
+    // Client points are whole scaled pixels, rounded from where the pointer is (either way,
+    // left of or above the window): when the point asked for is within a scaled pixel of
+    // the pointer, as it is for every mouse event, the pointer's own position is exact.
     if (const std::optional<QPoint> pointer = NativePointerPosition()) {
-      const QPoint pointerLogical(qRound(pointer->x() / dpr), qRound(pointer->y() / dpr));
-      if (pointerLogical == logical) return *pointer;
+      const QPointF origin = s->geometry().topLeft();
+      const QPointF pointerLogical = origin + (QPointF(*pointer) - origin) / dpr;
+      if (std::abs(pointerLogical.x() - logical.x()) < 1 &&
+          std::abs(pointerLogical.y() - logical.y()) < 1)
+        return *pointer;
     }
   }
-  return QPoint(int(std::lround(logical.x() * dpr)), int(std::lround(logical.y() * dpr)));
+  return ToPhysical(s, logical);
 }
 
 bool QtShell::OpenDocument(const QString& path) {

@@ -25,7 +25,7 @@ class QtClipboard : public Clipboard {
 
 class QtScreen : public Screen {
  public:
-  QSize Size() const override;
+  QRect Geometry() const override;
   int BitsPerPixel() const override;
   QImage Grab(const QRect& rect) const override;
   QPoint ClientToScreen(const QWidget* window, QPoint client) const override;

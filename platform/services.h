@@ -63,14 +63,19 @@ class Clipboard {
   virtual QImage Image() const = 0;
 };
 
+// Screen coordinates are physical pixels of the virtual desktop, the union of all screens:
+// each screen keeps its top-left corner there, and may lie left of or above the primary
+// screen (negative coordinates).
 class Screen {
  public:
   virtual ~Screen() = default;
-  // The primary screen's size in physical pixels.
-  virtual QSize Size() const = 0;
+  // The primary screen in physical pixels: its place on the virtual desktop and its size.
+  virtual QRect Geometry() const = 0;
+  QSize Size() const { return Geometry().size(); }
   // The primary screen's bits per pixel.
   virtual int BitsPerPixel() const { return 24; }
-  // The screen pixels of a rectangle in physical screen coordinates, exactly that size.
+  // The pixels of a rectangle of the virtual desktop, exactly that size, taken from every
+  // screen it spans; what no screen shows is black.
   virtual QImage Grab(const QRect& rect) const = 0;
   // A client point of a window in physical screen coordinates.
   virtual QPoint ClientToScreen(const QWidget* window, QPoint client) const = 0;

@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-dev clang-format
   # the virtual X server, a window manager, and the tools that drive and photograph the program
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
+  # headless Chromium, which checks the HTML the program writes
+  chromium
   # the JPEG library's own cjpeg and djpeg: oracles of the codec tests and peers of its benchmark
   libjpeg-turbo-progs
   # a real browser for the tests of the HTML pages the program writes

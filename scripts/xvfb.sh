@@ -3,7 +3,8 @@
 # end-to-end tests. Nothing here runs on its own.
 #
 #   xvfb_start [first-display]   starts Xvfb on the first free display number from
-#                                first-display (default 90) upward and exports DISPLAY
+#                                first-display (default 90) upward and exports DISPLAY;
+#                                its screen is XVFB_SCREEN (default 1280x1024x24)
 #   xvfb_stop                    stops it again (also safe when none was started)
 #   wait_for_window TIMEOUT PID TITLE
 #                                prints the id of the first visible window of PID titled
@@ -36,7 +37,7 @@ xvfb_start() {
       continue
     fi
     log=$(mktemp "${TMPDIR:-/tmp}/tessary-xvfb-$n.XXXXXX")
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >"$log" 2>&1 &
     XVFB_PID=$!
     local i
     for ((i = 0; i < 100; i++)); do
