@@ -1,13 +1,14 @@
 # Two commands on a fresh Debian machine:
-#   make run    install what is missing, build, start the program
-#   make test   install what is missing, build, run every test through CTest
+#   make run    install what is missing, build the program (and only it), start it
+#   make test   install what is missing, build everything, run every test through CTest
 # Other targets:
 #   make test-asan      the unit and window tests under the address and undefined-behaviour
 #                       sanitizers, in a build folder of their own (ASAN_DIR)
 #   make fuzz           build every fuzz target with clang and run each for FUZZ_SECONDS
 #   make format         format the sources; make format-check only reports
 #   make package        the Debian package, in BUILD_DIR
-#   make build, make bench, make deps, make clean
+#   make program        the program alone; make build everything (tests, benchmarks too)
+#   make bench, make deps, make clean
 # BUILD_DIR, JOBS and WERROR=ON (warnings as errors) may be given on the command line
 # (make test BUILD_DIR=build-x JOBS=1).
 
@@ -19,7 +20,7 @@ FUZZ_SECONDS ?= 60
 WERROR ?= OFF
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test test-asan fuzz format format-check package bench clean
+.PHONY: all deps configure build program run test test-asan fuzz format format-check package bench clean
 
 all: build
 
@@ -40,7 +41,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+program: configure
+	cmake --build $(BUILD_DIR) --target tessary -j $(JOBS)
+
+run: program
 	@bash scripts/run.sh $(BUILD_DIR)
 
 test: build

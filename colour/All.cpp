@@ -33,7 +33,7 @@ constexpr int kSideLeft = 246, kSideWidth = 48;
 }  // namespace
 
 Tfo2all::Tfo2all()
-    : Form(QStringLiteral("24 bit Colours - 16,777,216 colours"), 624, 452), co2Colour(this, true) {
+    : Form(QStringLiteral("24 bit Colours - 16,777,216 colours"), 624, 452), co2Colour(this) {
   RegisterWindow(WindowId::All, this);
   setFont(Font{}.ToQFont());  // the window's font, for its controls as for its drawing
   pa2fore = BuildPanel(12, QStringLiteral("Foreground"), true);
@@ -154,6 +154,8 @@ QFrame* Tfo2all::BuildPanel(int top, const QString& heading, bool fore) {
     bars[i]->setRange(0, 255);
     bars[i]->setSingleStep(1);
     bars[i]->setPageStep(1);
+    // Reached with Tab and moved with the arrow keys; a click leaves the focus where it is.
+    bars[i]->setFocusPolicy(Qt::TabFocus);
     decimals[i] = MakeEdit(panel, kDecimalLeft, y, kDecimalWidth, 20);
     decimals[i]->setMaxLength(3);
     pairs[i] = MakeEdit(panel, kPairLeft, y, kPairWidth, 20);
@@ -162,8 +164,7 @@ QFrame* Tfo2all::BuildPanel(int top, const QString& heading, bool fore) {
   }
   QLabel* valueLabel = MakeLabel(panel, QStringLiteral("Hex. value"), 100, kValueTop + 3);
   Edit* value = MakeEdit(panel, kDecimalLeft, kValueTop, kValueWidth, 20);
-  value->setMaxLength(6);
-  value->SetUpperCase(true);
+  value->SetColourCode(6);
   QToolButton* copy = MakeCopyButton(panel, kDecimalLeft + kValueWidth + 4, kValueTop - 1,
                                      QStringLiteral("Copy %1 value to clipboard").arg(side), 22);
   QPushButton* browser =
@@ -396,6 +397,12 @@ void Tfo2all::HexValueCommit(ColourPanel& panel) {
   SetPanelColour(panel, s.toUpper());
 }
 
+// Pressing the button has left the box, so a valid entry is committed and shown by now; a
+// refused one has beeped and stays in the box, and is never copied.
+void Tfo2all::CopyPanelValue(ColourPanel& panel) {
+  if (panel.value->text() == *panel.hex) panel.value->CopyAll();
+}
+
 void Tfo2all::SnapPanel(ColourPanel& panel) {
   SetPanelColour(panel, SnapToBrowserColour(*panel.hex));
 }
@@ -476,8 +483,8 @@ bool Tfo2all::ed2BackBlueHexKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2Fo
 bool Tfo2all::ed2ForeHexValueKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2BackHexValue); }
 bool Tfo2all::ed2BackHexValueKeyPress(QChar k) { return MoveFocusOnEnter(k, ed2ForeHexValue); }
 
-void Tfo2all::bb2ForeHexCopyClick() { ed2ForeHexValue->CopyAll(); }
-void Tfo2all::bb2BackHexCopyClick() { ed2BackHexValue->CopyAll(); }
+void Tfo2all::bb2ForeHexCopyClick() { CopyPanelValue(fore_); }
+void Tfo2all::bb2BackHexCopyClick() { CopyPanelValue(back_); }
 void Tfo2all::bu2ForeNavigatorClick() { SnapPanel(fore_); }
 void Tfo2all::bu2BackNavgatorClick() { SnapPanel(back_); }
 void Tfo2all::bu2ForeHueClick() { AdjustPanelInDialog(fore_); }

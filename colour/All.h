@@ -81,7 +81,8 @@ class Tfo2all : public platform::Form {
   QPushButton* bu2Quit;
   QLabel* la2warning;
 
-  platform::ColourDialog co2Colour;
+  // Alters a panel's colour by hue, saturation and luminosity as CSS hsl() has them.
+  platform::HslColourDialog co2Colour;
   QTimer* ti2timer;
 
   void FormCreate();
@@ -173,6 +174,8 @@ class Tfo2all : public platform::Form {
   void SetPanelColour(ColourPanel& panel, const QString& colourText);
   // Shows the panel's stored colour in its controls, replacing any uncommitted text.
   void RefreshPanel(ColourPanel& panel);
+  // Copies the panel's hex value box, when it shows the panel's colour.
+  void CopyPanelValue(ColourPanel& panel);
   void SnapPanel(ColourPanel& panel);
   void AdjustPanelInDialog(ColourPanel& panel);
   // Refuses an entry: beeps and gives the focus back to the box.

@@ -16,7 +16,9 @@ constexpr std::uint16_t kEnglishUs = 0x409;
 // The colour depth a directory entry gives: planes x bits, or, from writers that fill in
 // only the colour count, the depth of that many colours.
 int EntryDepth(int colours, int planes, int bits) {
-  if (bits > 0) return bits * std::max(planes, 1);
+  // Both come from the file as 16-bit numbers: their product can pass the range of int.
+  if (bits > 0)
+    return int(std::min<std::int64_t>(std::int64_t(bits) * std::max(planes, 1), 0x7FFFFFFF));
   if (colours == 2) return 1;
   if (colours > 0 && colours <= 16) return 4;
   return 8;

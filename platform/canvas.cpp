@@ -18,8 +18,7 @@ int Font::PixelSize() const {
 
 QFont Font::ToQFont() const {
   const InstalledFace face = InstalledFaceFor(name);
-  QFont f(face.families.front());
-  f.setFamilies(face.families);
+  QFont f(face.family);
   f.setPixelSize(std::max(1, (PixelSize() * face.percent + 50) / 100));
   f.setBold(bold);
   f.setItalic(italic);

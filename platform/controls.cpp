@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QValidator>
 
 #include "platform/services.h"
 
@@ -19,6 +20,30 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {
     setText(upper.left(maxLength()));
     setCursorPosition(std::min(cursor, int(this->text().size())));
   });
+}
+
+namespace {
+// Drops a leading "#" and refuses a text longer than the code.
+class ColourCodeValidator : public QValidator {
+ public:
+  ColourCodeValidator(int digits, QObject* parent) : QValidator(parent), digits_(digits) {}
+  State validate(QString& text, int& cursor) const override {
+    if (text.startsWith(QLatin1Char('#'))) {
+      text.remove(0, 1);
+      cursor = std::max(0, cursor - 1);
+    }
+    return text.size() <= digits_ ? Acceptable : Invalid;
+  }
+
+ private:
+  int digits_;
+};
+}  // namespace
+
+void Edit::SetColourCode(int digits) {
+  setMaxLength(digits + 1);  // room for the "#" that the validator drops
+  setValidator(new ColourCodeValidator(digits, this));
+  SetUpperCase(true);
 }
 
 void Edit::CopyAll() {

@@ -20,6 +20,10 @@ class Edit : public QLineEdit {
   explicit Edit(QWidget* parent = nullptr);
 
   void SetUpperCase(bool upper) { upperCase_ = upper; }
+  // Makes the box one for a colour code of at most `digits` characters, shown in upper case.
+  // Web pages write colours as "#ff8800": a leading "#", typed or pasted, is dropped before
+  // the limit applies, so the whole code arrives.
+  void SetColourCode(int digits);
   void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
   // Selects the whole text and copies it to the clipboard as plain text.
   void CopyAll();

@@ -13,6 +13,13 @@ bool ColourDialog::Execute() {
   return true;
 }
 
+bool HslColourDialog::Execute() {
+  auto chosen = dialogs().HslColour(owner_, color);
+  if (!chosen) return false;
+  color = *chosen;
+  return true;
+}
+
 bool FontDialog::Execute() {
   auto chosen = dialogs().FontChoice(owner_, font);
   if (!chosen) return false;

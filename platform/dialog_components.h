@@ -23,6 +23,18 @@ class ColourDialog {
   bool fullOpen_;
 };
 
+// The hue, saturation and luminosity dialog, kept with its last colour as ColourDialog is.
+class HslColourDialog {
+ public:
+  explicit HslColourDialog(QWidget* owner) : owner_(owner) {}
+  TColor color = kBlack;
+  // True after OK, when color holds the chosen colour; after Cancel color is unchanged.
+  bool Execute();
+
+ private:
+  QWidget* owner_;
+};
+
 class FontDialog {
  public:
   explicit FontDialog(QWidget* owner) : owner_(owner) {}

@@ -46,6 +46,16 @@ std::optional<TColor> FakeDialogs::Colour(QWidget*, TColor initial, bool fullOpe
   return std::nullopt;
 }
 
+std::optional<TColor> FakeDialogs::HslColour(QWidget*, TColor initial) {
+  Asked a;
+  a.kind = Asked::Hsl;
+  a.initialColour = initial;
+  asked.push_back(a);
+  auto answer = Next();
+  if (answer.kind == Answer::Colour) return answer.colour;
+  return std::nullopt;
+}
+
 std::optional<platform::Font> FakeDialogs::FontChoice(QWidget*, const platform::Font& initial) {
   Asked a;
   a.kind = Asked::Font;

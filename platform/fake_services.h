@@ -13,7 +13,7 @@ namespace platform {
 class FakeDialogs : public Dialogs {
  public:
   struct Asked {
-    enum Kind { Open, Save, Colour, Font, Message } kind = Open;
+    enum Kind { Open, Save, Colour, Hsl, Font, Message } kind = Open;
     QString title;  // dialog title or message caption
     QString filter;
     QString text;  // message text
@@ -26,7 +26,8 @@ class FakeDialogs : public Dialogs {
   };
 
   // Answers, taken in turn by the dialogs asked. A dialog asked with no answer queued is
-  // cancelled (a message box answers with its first button).
+  // cancelled (a message box answers with its first button). A colour answers either
+  // colour dialog.
   void QueueOpen(QStringList files) { Queue(Answer::Open).files = std::move(files); }
   void QueueSave(QString path) { Queue(Answer::Save).path = std::move(path); }
   void QueueColour(TColor c) { Queue(Answer::Colour).colour = c; }
@@ -37,6 +38,7 @@ class FakeDialogs : public Dialogs {
   std::optional<QStringList> Open(QWidget* owner, const OpenRequest& request) override;
   std::optional<QString> Save(QWidget* owner, const SaveRequest& request) override;
   std::optional<TColor> Colour(QWidget* owner, TColor initial, bool fullOpen) override;
+  std::optional<TColor> HslColour(QWidget* owner, TColor initial) override;
   std::optional<platform::Font> FontChoice(QWidget* owner, const platform::Font& initial) override;
   MessageResult Message(QWidget* owner, const QString& text, const QString& caption,
                         MessageButtons buttons) override;

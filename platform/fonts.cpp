@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFont>
+#include <QStringList>
 
 namespace platform {
 
@@ -29,10 +30,9 @@ constexpr ClassicFace kClassicFaces[] = {
 InstalledFace InstalledFaceFor(const QString& name) {
   for (const ClassicFace& face : kClassicFaces) {
     if (name.compare(QLatin1String(face.classic), Qt::CaseInsensitive) == 0)
-      return {{QString::fromLatin1(face.installed), QString::fromLatin1(face.fallback)},
-              face.percent};
+      return {QString::fromLatin1(face.installed), face.percent};
   }
-  return {{name}, 100};
+  return {name, 100};
 }
 
 void InstallFaceSubstitutions() {

@@ -2,14 +2,13 @@
 // The classic face names the windows are described with, and the installed fonts that
 // stand in for them: the one place that maps them.
 #include <QString>
-#include <QStringList>
 
 namespace platform {
 
-// How a face name is drawn: the installed families to try in turn, and the size in percent
-// of the size asked for.
+// How a face name is drawn: the installed family, and the size in percent of the size asked
+// for.
 struct InstalledFace {
-  QStringList families;
+  QString family;
   int percent = 100;
 };
 
@@ -18,7 +17,7 @@ struct InstalledFace {
 InstalledFace InstalledFaceFor(const QString& name);
 
 // Makes every QFont that names a classic face directly (a control's font, the main menu's
-// title) find its stand-in.
+// title) find its stand-in, or the stand-in's fallback where that is not installed.
 void InstallFaceSubstitutions();
 
 }  // namespace platform

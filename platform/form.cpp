@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/services.h"
@@ -188,6 +189,76 @@ void Form::mouseMoveEvent(QMouseEvent* e) {
 void Form::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint p = e->position().toPoint() - ClientOrigin();
   FormMouseUp(ToMouseButton(e->button()), p.x(), p.y());
+}
+
+}  // namespace platform
+
+namespace platform {
+
+namespace {
+
+// A control that the focus can reach by Tab on its own (one with a focus proxy passes the
+// focus on to that control, which counts instead).
+bool TakesTabFocus(const QWidget* w) {
+  return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// The visible, enabled children of a container in reading order.
+std::vector<QWidget*> ChildrenInReadingOrder(QWidget* container) {
+  std::vector<QWidget*> children;
+  for (QObject* o : container->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w && !w->isWindow() && w->isVisibleTo(container) && w->isEnabled()) children.push_back(w);
+  }
+  std::stable_sort(children.begin(), children.end(),
+                   [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+  std::vector<QWidget*> ordered;
+  for (size_t row = 0; row < children.size();) {
+    const QRect first = children[row]->geometry();
+    const int middle = first.top() + first.height() / 2;
+    size_t end = row + 1;
+    while (end < children.size() && children[end]->y() < middle) ++end;
+    std::stable_sort(children.begin() + row, children.begin() + end,
+                     [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    ordered.insert(ordered.end(), children.begin() + row, children.begin() + end);
+    row = end;
+  }
+  return ordered;
+}
+
+void CollectTabOrder(QWidget* container, std::vector<QWidget*>& out) {
+  for (QWidget* w : ChildrenInReadingOrder(container)) {
+    if (TakesTabFocus(w))
+      out.push_back(w);
+    else
+      CollectTabOrder(w, out);
+  }
+}
+
+}  // namespace
+
+std::vector<QWidget*> TabOrder(QWidget* window) {
+  std::vector<QWidget*> order;
+  CollectTabOrder(window, order);
+  return order;
+}
+
+bool Form::focusNextPrevChild(bool next) {
+  const std::vector<QWidget*> order = TabOrder(this);
+  if (order.empty()) return false;
+  QWidget* current = focusWidget();
+  auto at = std::find_if(order.begin(), order.end(), [current](QWidget* w) {
+    return w == current || (current && w->isAncestorOf(current));
+  });
+  size_t i;
+  if (at == order.end())
+    i = next ? 0 : order.size() - 1;
+  else if (next)
+    i = (size_t(at - order.begin()) + 1) % order.size();
+  else
+    i = (size_t(at - order.begin()) + order.size() - 1) % order.size();
+  order[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 }  // namespace platform

@@ -11,9 +11,13 @@
 //
 // Placement: a window given a place of its own (SetOwnPlace) opens there; any other opens
 // where the window it replaces was, kept on the screen.
+//
+// Tab goes through every control that takes the focus (TabOrder), whatever the platform
+// theme says about buttons, in reading order.
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QMenuBar;
 
@@ -93,6 +97,8 @@ class Form : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool event(QEvent* event) override;
+  // Tab and Shift+Tab go through every control that takes the focus in reading order.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // Moves a window that is about to replace this one to where this one is.
@@ -113,5 +119,10 @@ class Form : public QWidget {
 };
 
 MouseButton ToMouseButton(Qt::MouseButton b);
+
+// The controls of a window that Tab reaches, in reading order: rows from the top, each row
+// from the left, a panel's controls where the panel stands. A row is what starts above the
+// middle of its first control.
+std::vector<QWidget*> TabOrder(QWidget* window);
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -17,6 +18,7 @@
 
 #include "platform/fonts.h"
 #include "platform/form.h"
+#include "platform/hsl_dialog.h"
 #include "platform/native_pointer.h"
 
 namespace platform {
@@ -78,10 +80,19 @@ std::optional<TColor> QtDialogs::Colour(QWidget* owner, TColor initial, bool) {
   return FromQColor(c);
 }
 
+std::optional<TColor> QtDialogs::HslColour(QWidget* owner, TColor initial) {
+  HslDialog dialog(owner, initial);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Colour();
+}
+
 std::optional<Font> QtDialogs::FontChoice(QWidget* owner, const Font& initial) {
   bool ok = false;
   QFont start = initial.ToQFont();
   start.setPointSize(initial.size > 0 ? initial.size : 8);
+  // Qt's font dialog opens on the style the font names, and without one on the first style
+  // it lists (an oblique one): name the style of the face that the font is drawn with.
+  start.setStyleName(QFontInfo(start).styleName());
   const QFont chosen = QFontDialog::getFont(&ok, start, owner);
   if (!ok) return std::nullopt;
   Font f = initial;

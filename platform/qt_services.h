@@ -9,6 +9,7 @@ class QtDialogs : public Dialogs {
   std::optional<QStringList> Open(QWidget* owner, const OpenRequest& request) override;
   std::optional<QString> Save(QWidget* owner, const SaveRequest& request) override;
   std::optional<TColor> Colour(QWidget* owner, TColor initial, bool fullOpen) override;
+  std::optional<TColor> HslColour(QWidget* owner, TColor initial) override;
   std::optional<Font> FontChoice(QWidget* owner, const Font& initial) override;
   MessageResult Message(QWidget* owner, const QString& text, const QString& caption,
                         MessageButtons buttons) override;

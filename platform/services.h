@@ -48,6 +48,9 @@ class Dialogs {
   virtual std::optional<QString> Save(QWidget* owner, const SaveRequest& request) = 0;
   // The chosen colour, or nothing after Cancel. fullOpen shows the custom-colour part.
   virtual std::optional<TColor> Colour(QWidget* owner, TColor initial, bool fullOpen) = 0;
+  // The colour altered by hue, saturation and luminosity (platform/hsl_dialog.h), or
+  // nothing after Cancel.
+  virtual std::optional<TColor> HslColour(QWidget* owner, TColor initial) = 0;
   virtual std::optional<Font> FontChoice(QWidget* owner, const Font& initial) = 0;
   virtual MessageResult Message(QWidget* owner, const QString& text, const QString& caption,
                                 MessageButtons buttons) = 0;

@@ -3,7 +3,8 @@
 #   - a logic file (lower_snake_case) includes only logic headers of its own folder and of
 #     the logic libraries below it, and nothing of Qt Widgets;
 #   - a window file (CamelCase) includes no window header of another folder and nothing of
-#     app/, only headers of its own folder and of the folders below it;
+#     app/, only headers of its own folder, of the folders below it and of the logic that its
+#     folder's logic stands on;
 #   - no program repeats a library on its link line (a repeat means a cycle);
 #   - the fuzz targets link their logic libraries only, without Qt Widgets.
 # Usage: check_structure.sh SOURCE_DIR BUILD_DIR
@@ -55,7 +56,9 @@ for file in $(find "${stack[@]}" -maxdepth 1 \( -name '*.cpp' -o -name '*.h' \) 
         fault "$file: logic includes $header, which is not logic below it"
       fi
     elif [ "$to" != "$folder" ]; then
-      if [ "$(rank "$to")" -gt "$(rank "$folder")" ]; then
+      if is_logic "$header" && [[ " ${logic_below[$folder]:-} " == *" $to "* ]]; then
+        :  # logic that the folder's own logic stands on (colour's, under the platform's)
+      elif [ "$(rank "$to")" -gt "$(rank "$folder")" ]; then
         fault "$file: includes $header from above it in the stack"
       elif [ "$folder" != app ] && ! is_logic "$header" && [ "$to" != platform ]; then
         fault "$file: includes the window header $header of another folder"

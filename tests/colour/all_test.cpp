@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -128,7 +130,6 @@ TEST_F(AllTest, ShowsTheStartColoursInEveryControlAndTheSwatches) {
       EXPECT_EQ(p.decimal[i]->maxLength(), 3);
       EXPECT_EQ(p.pair[i]->maxLength(), 2);
     }
-    EXPECT_EQ(p.value->maxLength(), 6);
   }
   EXPECT_EQ(fo2all->bb2ForeHexCopy->toolTip(),
             QStringLiteral("Copy foreground value to clipboard"));
@@ -204,9 +205,10 @@ TEST_F(CommitTest, PairBox) {
 }
 
 TEST_F(CommitTest, HexValueBox) {
-  const EntryCase cases[] = {{"FFFF", nullptr},   {"12345G", nullptr}, {"", nullptr},
-                             {"12 456", nullptr}, {"FFFFF", "0FFFFF"}, {"abcdef", "ABCDEF"},
-                             {"123456", "123456"}};
+  const EntryCase cases[] = {{"FFFF", nullptr},    {"12345G", nullptr},   {"", nullptr},
+                             {"12 456", nullptr},  {"FFFFF", "0FFFFF"},   {"abcdef", "ABCDEF"},
+                             {"123456", "123456"}, {"#ff8800", "FF8800"}, {"#FFFFF", "0FFFFF"},
+                             {"##ff88", nullptr},  {"ff#880", nullptr},   {"1234567", "123456"}};
   for (const EntryCase& c : cases) {
     Check(fo2all->ed2ForeHexValue, c, ForeHex);
     if (c.result) ExpectPanelShows(Fore(), QString::fromLatin1(c.result));
@@ -335,6 +337,76 @@ TEST_F(AllTest, CopyButtonsCopyTheHexValueBox) {
   EXPECT_EQ(clipboard.text, QStringLiteral("FFFFFF"));
 }
 
+// A code pasted the way web pages write it keeps all six digits: the "#" goes first.
+TEST_F(AllTest, APastedCodeWithItsHashArrivesWhole) {
+  Edit* box = fo2all->ed2BackHexValue;
+  QGuiApplication::clipboard()->setText(QStringLiteral("#ff8800"));
+  Focus(box);
+  box->selectAll();
+  QTest::keySequence(box, QKeySequence::Paste);
+  EXPECT_EQ(box->text(), QStringLiteral("FF8800"));
+  QTest::keyClick(box, Qt::Key_Tab);
+  Pump();
+  ExpectPanelShows(Back(), QStringLiteral("FF8800"));
+}
+
+// A copy button takes a valid entry (pressing it leaves the box, which commits it) and never
+// a refused one: the clipboard keeps what it held.
+TEST_F(AllTest, ACopyButtonNeverCopiesARefusedEntry) {
+  Edit* box = fo2all->ed2ForeHexValue;
+  clipboard.SetText(QStringLiteral("kept"));
+  for (const char* typed : {"FFFF", "12345G", "", "##ff88"}) {
+    Focus(box);
+    box->selectAll();
+    TypeText(box, QString::fromLatin1(typed));
+    if (!*typed) QTest::keyClick(box, Qt::Key_Delete);
+    const int beeps = dialogs.beeps;
+    Click(fo2all->bb2ForeHexCopy);
+    EXPECT_EQ(dialogs.beeps, beeps + 1) << typed;
+    EXPECT_EQ(clipboard.text, QStringLiteral("kept")) << typed;
+    ShowColourWindow();
+  }
+  Focus(box);
+  box->selectAll();
+  TypeText(box, QStringLiteral("#abcdef"));
+  Click(fo2all->bb2ForeHexCopy);
+  EXPECT_EQ(clipboard.text, QStringLiteral("ABCDEF"));
+}
+
+// Tab reaches every control that takes a click, in reading order, row by row, and Shift+Tab
+// goes back the same way; the hidden "Return" is left out.
+TEST_F(AllTest, TabGoesThroughEveryControlInReadingOrder) {
+  Tfo2all* w = fo2all;
+  // clang-format off
+  const std::vector<QWidget*> expected = {
+      w->sc2ForeRed,   w->ed2ForeRedDecimal,   w->ed2ForeRedHex,   w->bu2ForeNavigator,
+      w->sc2ForeGreen, w->ed2ForeGreenDecimal, w->ed2ForeGreenHex, w->bu2ForeHue,
+      w->sc2ForeBlue,  w->ed2ForeBlueDecimal,  w->ed2ForeBlueHex,
+      w->ed2ForeHexValue, w->bb2ForeHexCopy,
+      w->sc2BackRed,   w->ed2BackRedDecimal,   w->ed2BackRedHex,   w->bu2BackNavgator,
+      w->sc2BackGreen, w->ed2BackGreenDecimal, w->ed2BackGreenHex, w->bu2BackHue,
+      w->sc2BackBlue,  w->ed2BackBlueDecimal,  w->ed2BackBlueHex,
+      w->ed2BackHexValue, w->bb2BackHexCopy,
+      w->bu2ToNames, w->bu2Navigator, w->bu2Picker, w->bu2Special, w->bu2Quit,
+  };
+  // clang-format on
+  Focus(w->bu2Quit);
+  std::vector<QWidget*> forward;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    forward.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(forward, expected);
+  std::vector<QWidget*> backward;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    backward.insert(backward.begin(), QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  }
+  EXPECT_EQ(backward, expected);
+  ExpectPanelShows(Fore(), QStringLiteral("FFFFFF"));  // passing through commits nothing new
+  EXPECT_EQ(dialogs.beeps, 0);
+}
+
 // ---- shared state ---------------------------------------------------------------------
 
 TEST_F(AllTest, HandedOverColoursAppearAtTheNextShowAndClearTheFlags) {
@@ -445,14 +517,14 @@ TEST_F(AllTest, BrowserButtonsSnapTheStoredColour) {
   EXPECT_EQ(Sample(kForeBlockX, kForeBlockY), ColourTextToValue(QStringLiteral("00CCFF")));
 }
 
-TEST_F(AllTest, HslButtonOpensTheFullDialogOnThePanelColour) {
+// "HSL" offers what its hint says: hue, saturation and luminosity.
+TEST_F(AllTest, HslButtonOpensTheHslDialogOnThePanelColour) {
   TypeInto(fo2all->ed2BackHexValue, QStringLiteral("102030"));
   dialogs.QueueColour(ColourTextToValue(QStringLiteral("A1B2C3")));
   Click(fo2all->bu2BackHue);
   ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0].kind, platform::FakeDialogs::Asked::Colour);
+  EXPECT_EQ(dialogs.asked[0].kind, platform::FakeDialogs::Asked::Hsl);
   EXPECT_EQ(dialogs.asked[0].initialColour, ColourTextToValue(QStringLiteral("102030")));
-  EXPECT_TRUE(dialogs.asked[0].fullOpen);
   ExpectPanelShows(Back(), QStringLiteral("A1B2C3"));
   EXPECT_EQ(SharedBackHex, QStringLiteral("A1B2C3"));
   EXPECT_EQ(Sample(kBackAreaX, kBackAreaY), ColourTextToValue(QStringLiteral("A1B2C3")));

@@ -240,8 +240,11 @@ TEST(IconReader, LyingHeadersGiveNoIcons) {
 
 // A resource directory whose entries lead back to the root cannot send the reader round.
 TEST(IconReader, ADirectoryLoopEndsInSkippedIcons) {
-  QByteArray pe = ReadAll(DataFile("modules32.exe"));
-  const icons::Bytes bytes = AsBytes(pe);
+  // The offsets are read from the original; the patches go into a copy, whose buffer each
+  // patch replaces.
+  const QByteArray original = ReadAll(DataFile("modules32.exe"));
+  const icons::Bytes bytes = AsBytes(original);
+  QByteArray pe = original;
   const std::uint32_t peAt = icons::Le32(bytes, 0x3C);
   const std::uint32_t optionalSize = icons::Le16(bytes, peAt + 20);
   const std::uint32_t resourceRva =

@@ -38,7 +38,7 @@ TEST(Fonts, OnlyTheWindowFaceIsDrawnASizeSmaller) {
   font.name = QStringLiteral("Arial");
   EXPECT_EQ(font.ToQFont().pixelSize(), 11);
   font.name = QStringLiteral("Some Unknown Face");
-  EXPECT_EQ(InstalledFaceFor(font.name).families, QStringList{font.name});
+  EXPECT_EQ(InstalledFaceFor(font.name).family, font.name);
   EXPECT_EQ(font.ToQFont().pixelSize(), 11);
 }
 

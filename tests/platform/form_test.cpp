@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "tests/support/window_fixture.h"
 
@@ -162,6 +163,36 @@ TEST_F(FormTest, ASwitchedToWindowOpensWhereTheCurrentOneWas) {
   a.SwitchTo(WindowId::Chop);
   Pump();
   EXPECT_EQ(b.pos(), QPoint(40, 50));
+}
+
+// Tab's order is the reading order, whatever the order the controls were made in: rows
+// from the top (a control a little lower still counts to the row it starts in), each from
+// the left, a panel's controls where the panel stands; hidden controls and those that take
+// no focus are passed by.
+TEST_F(FormTest, TabGoesThroughTheControlsInReadingOrder) {
+  ProbeForm f;
+  auto* below = MakeButton(&f, QStringLiteral("below"), 10, 70, 40, 20);
+  auto* panel = MakePanel(&f, 50, 5, 45, 60);
+  auto* inPanel2 = MakeEdit(panel, 5, 35, 30);
+  auto* inPanel1 = MakeEdit(panel, 5, 5, 30);
+  auto* right = MakeButton(&f, QStringLiteral("right"), 30, 8, 15, 20);
+  auto* left = MakeButton(&f, QStringLiteral("left"), 5, 5, 20, 20);
+  auto* hidden = MakeButton(&f, QStringLiteral("hidden"), 5, 30, 20, 20);
+  hidden->hide();
+  MakeLabel(&f, QStringLiteral("label"), 5, 50);
+  f.show();
+  Pump();
+  const std::vector<QWidget*> expected = {left, right, inPanel1, inPanel2, below};
+  EXPECT_EQ(TabOrder(&f), expected);
+
+  QApplication::setActiveWindow(&f);
+  below->setFocus();
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, expected);
 }
 
 TEST_F(FormTest, CloseBoxEndsTheProgramUnlessTheWindowHasNone) {
