@@ -35,9 +35,9 @@ std::optional<QString> FakeDialogs::Save(QWidget*, const SaveRequest& request) {
   return std::nullopt;
 }
 
-std::optional<TColor> FakeDialogs::Colour(QWidget*, TColor initial, bool fullOpen) {
+std::optional<TColor> FakeDialogs::AskColour(Asked::Kind kind, TColor initial, bool fullOpen) {
   Asked a;
-  a.kind = Asked::Colour;
+  a.kind = kind;
   a.initialColour = initial;
   a.fullOpen = fullOpen;
   asked.push_back(a);
@@ -46,14 +46,12 @@ std::optional<TColor> FakeDialogs::Colour(QWidget*, TColor initial, bool fullOpe
   return std::nullopt;
 }
 
+std::optional<TColor> FakeDialogs::Colour(QWidget*, TColor initial, bool fullOpen) {
+  return AskColour(Asked::Colour, initial, fullOpen);
+}
+
 std::optional<TColor> FakeDialogs::HslColour(QWidget*, TColor initial) {
-  Asked a;
-  a.kind = Asked::Hsl;
-  a.initialColour = initial;
-  asked.push_back(a);
-  auto answer = Next();
-  if (answer.kind == Answer::Colour) return answer.colour;
-  return std::nullopt;
+  return AskColour(Asked::Hsl, initial, false);
 }
 
 std::optional<platform::Font> FakeDialogs::FontChoice(QWidget*, const platform::Font& initial) {

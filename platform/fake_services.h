@@ -64,6 +64,7 @@ class FakeDialogs : public Dialogs {
   }
   // The next answer; Cancel when none is queued.
   Answer Next();
+  std::optional<TColor> AskColour(Asked::Kind kind, TColor initial, bool fullOpen);
   std::deque<Answer> answers_;
 };
 

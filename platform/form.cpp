@@ -191,10 +191,6 @@ void Form::mouseReleaseEvent(QMouseEvent* e) {
   FormMouseUp(ToMouseButton(e->button()), p.x(), p.y());
 }
 
-}  // namespace platform
-
-namespace platform {
-
 namespace {
 
 // A control that the focus can reach by Tab on its own (one with a focus proxy passes the
