@@ -3,7 +3,8 @@
 //    libjpeg-turbo at quality 90 (its own API, to a file) and beside ImageMagick's
 //    convert photo.bmp -crop 25x25@ +repage -quality 90 tile.jpg (a process, timed from
 //    start to end);
-//  - saving it as 625 BMP segments beside writing the whole picture as one BMP file;
+//  - saving it as 625 BMP segments beside writing the whole picture as one BMP file (with
+//    the sync of every single save, and without it, as the segments are written);
 //  - loading the JPEG into the chopper beside djpeg decoding it (a process);
 //  - one step of the horizontal scroll bar and one cut placed by the mouse on the loaded
 //    picture: the redraw of the view (the window system's own painting is not timed).
@@ -142,6 +143,20 @@ void WholeBmp(benchmark::State& state) {
     if (!WriteImageFile(plain, In("whole.bmp"))) state.SkipWithError("the write failed");
 }
 
+// The same whole BMP as a batch of one file, as the segments are written: no sync of the
+// disk, so the comparison with the segments is like for like.
+void WholeBmpUnsynced(benchmark::State& state) {
+  for (auto _ : state) {
+    FileBatch batch;
+    const bool written =
+        batch.Add(
+            1, [](int) { return In("whole-batch.bmp"); },
+            [](int, QIODevice& out) { EncodeImage(plain, ImageFileFormat::Bmp, out); }) &&
+        batch.Commit();
+    if (!written) state.SkipWithError("the write failed");
+  }
+}
+
 void ConvertCrop(benchmark::State& state) {
   // The real program, not a wrapper that may stand in front of it on the PATH.
   const char* convert = QFile::exists("/usr/bin/convert") ? "/usr/bin/convert" : "convert";
@@ -212,14 +227,21 @@ int main(int argc, char** argv) {
   QDir().mkdir(In("segments"));
 
   auto ms = [](benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond); };
-  ms(benchmark::RegisterBenchmark("JpegSegments625/ours", Segments, "segments/cut.jpg"));
-  ms(benchmark::RegisterBenchmark("JpegSegments625/encodes-only", SegmentEncodesOnly));
-  ms(benchmark::RegisterBenchmark("JpegWhole/libjpeg-turbo", WholeJpegLibjpeg));
+  // The segments are written on several threads: wall time decides, and the CPU time is
+  // that of every thread of the process.
+  auto wall = [&](benchmark::internal::Benchmark* b) {
+    ms(b);
+    b->UseRealTime()->MeasureProcessCPUTime();
+  };
+  wall(benchmark::RegisterBenchmark("JpegSegments625/ours", Segments, "segments/cut.jpg"));
+  wall(benchmark::RegisterBenchmark("JpegSegments625/encodes-only", SegmentEncodesOnly));
+  wall(benchmark::RegisterBenchmark("JpegWhole/libjpeg-turbo", WholeJpegLibjpeg));
   ms(benchmark::RegisterBenchmark("JpegSegments625/convert-crop", ConvertCrop)
          ->UseManualTime()
          ->Iterations(3));
-  ms(benchmark::RegisterBenchmark("BmpSegments625/ours", Segments, "segments/cut.bmp"));
-  ms(benchmark::RegisterBenchmark("BmpWhole/ours", WholeBmp));
+  wall(benchmark::RegisterBenchmark("BmpSegments625/ours", Segments, "segments/cut.bmp"));
+  wall(benchmark::RegisterBenchmark("BmpWhole/ours", WholeBmp));
+  wall(benchmark::RegisterBenchmark("BmpWhole/ours-unsynced", WholeBmpUnsynced));
   ms(benchmark::RegisterBenchmark("Load/ours", LoadOurs));
   ms(benchmark::RegisterBenchmark("Load/djpeg", LoadDjpeg)->UseManualTime());
   benchmark::RegisterBenchmark("ScrollStep/ours", ScrollStep)->Unit(benchmark::kMicrosecond);

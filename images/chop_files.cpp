@@ -149,41 +149,49 @@ ChopSaveResult SaveChop(const QImage& picture, const CutList& columns, const Cut
     result.reason = reason;
     return result;
   };
-  // The table is written as the segments are, and appears only once all of them are.
+  // The table's file is opened first (a table that cannot be made stops the save before any
+  // segment) and appears only once every segment is in place.
   QSaveFile html(names.htmlPath);
   if (const QString why = WhyNotCreatable(names.htmlPath); !why.isEmpty())
     return fail(ChopSaveResult::HtmlNotCreated, names.htmlPath, why);
   if (!html.open(QIODevice::WriteOnly))
     return fail(ChopSaveResult::HtmlNotCreated, names.htmlPath, html.errorString());
-  html.write(ChopTableStart());
   const bool jpeg = names.extension == QLatin1String(".jpg");
+  const int count = rows.Count() * columns.Count();
+  auto rect = [&](int i) {
+    return SegmentRect(columns, rows, i / columns.Count(), i % columns.Count());
+  };
+  auto path = [&](int i) {
+    return names.SegmentPath(i / columns.Count() + 1, i % columns.Count() + 1);
+  };
   // Segments go into place together once all are written.
   FileBatch segments;
-  QStringList added;
-  for (int r = 0; r < rows.Count(); ++r) {
-    html.write(ChopRowStart());
-    for (int c = 0; c < columns.Count(); ++c) {
-      const QRect segment = SegmentRect(columns, rows, r, c);
-      const QString path = names.SegmentPath(r + 1, c + 1);
-      const WriteResult written =
-          segments.Add(path, [&](QIODevice& out) { WriteSegment(picture, segment, jpeg, out); });
-      if (!written) {
-        html.cancelWriting();
-        // The segments finished before it are kept, as the message says.
-        if (segments.Commit()) result.written = added;
-        return fail(ChopSaveResult::SegmentNotWritten, path, written.reason);
-      }
-      added << path;
-      html.write(ChopCell(path, segment.width(), segment.height()));
-    }
-    html.write(ChopRowEnd());
+  const FileBatch::Outcome added = segments.Add(
+      count, path, [&](int i, QIODevice& out) { WriteSegment(picture, rect(i), jpeg, out); });
+  QStringList written;
+  for (int i = 0; i < (added ? count : added.failed); ++i) written << path(i);
+  if (!added) {
+    html.cancelWriting();
+    // The segments finished before it are kept, as the message says.
+    if (segments.Commit()) result.written = written;
+    return fail(ChopSaveResult::SegmentNotWritten, path(added.failed), added.reason);
   }
   if (const WriteResult committed = segments.Commit(); !committed) {
     html.cancelWriting();
     return fail(ChopSaveResult::SegmentNotWritten, names.SegmentPath(1, 1), committed.reason);
   }
-  result.written = added;
-  html.write(ChopTableEnd());
+  result.written = written;
+  QByteArray table = ChopTableStart();
+  for (int r = 0; r < rows.Count(); ++r) {
+    table += ChopRowStart();
+    for (int c = 0; c < columns.Count(); ++c) {
+      const int i = r * columns.Count() + c;
+      table += ChopCell(written[i], rect(i).width(), rect(i).height());
+    }
+    table += ChopRowEnd();
+  }
+  table += ChopTableEnd();
+  html.write(table);
   if (!html.commit())
     return fail(ChopSaveResult::HtmlNotWritten, names.htmlPath, html.errorString());
   return result;

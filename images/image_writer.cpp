@@ -6,15 +6,19 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <filesystem>
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <new>
 #include <system_error>
+#include <thread>
 
 #include "images/bmp_codec.h"
 #include "images/jpeg_codec.h"
 #include "images/output_name.h"
 #include "images/picture.h"
+#include "platform/new_file.h"
 
 namespace {
 
@@ -31,7 +35,7 @@ void WritePng(const QImage& picture, QIODevice& out) {
 
 // Runs the writing, turning the output's failures into a reason; other failures (of the
 // input being converted) go on to the caller.
-WriteResult Run(const std::function<void(QIODevice&)>& write, QFileDevice& out) {
+WriteResult Run(const std::function<void(QIODevice&)>& write, QIODevice& out) {
   try {
     write(out);
   } catch (const WriteError& e) {
@@ -42,18 +46,111 @@ WriteResult Run(const std::function<void(QIODevice&)>& write, QFileDevice& out) 
   return {};
 }
 
-}  // namespace
-
-QString WhyNotCreatable(const QString& path) {
+// As WhyNotCreatable; the folder is not looked at again when it is `knownFolder`, which
+// becomes the folder once it is found fit.
+QString WhyNotCreatableIn(const QString& path, QString& knownFolder) {
   const QFileInfo target(path);
   if (target.isDir()) return QStringLiteral("There is a folder of that name.");
   const QFileInfo folder(target.absolutePath());
+  if (folder.filePath() == knownFolder) return {};
   if (!folder.exists())
     return QStringLiteral("The folder %1 does not exist.")
         .arg(QDir::toNativeSeparators(folder.filePath()));
   if (!folder.isDir())
     return QStringLiteral("%1 is not a folder.").arg(QDir::toNativeSeparators(folder.filePath()));
+  knownFolder = folder.filePath();
   return {};
+}
+
+// What is written collects in memory and goes to the new file a megabyte at a time, so a
+// small file takes one call of the system. Written straight through: no seek back.
+class NewFileDevice : public QIODevice {
+ public:
+  NewFileDevice(platform::NewFile& file, std::vector<char>& buffer) : file_(file), buffer_(buffer) {
+    buffer_.clear();
+    open(QIODevice::WriteOnly);
+  }
+  bool seek(qint64 pos) override { return pos == QIODevice::pos() && QIODevice::seek(pos); }
+  [[nodiscard]] bool Flush() {
+    if (!file_.Write(buffer_.data(), buffer_.size())) {
+      setErrorString(file_.Error());
+      return false;
+    }
+    buffer_.clear();
+    return true;
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    buffer_.insert(buffer_.end(), data, data + size);
+    if (buffer_.size() >= kPiece && !Flush()) return -1;
+    return size;
+  }
+
+ private:
+  static constexpr size_t kPiece = size_t(1) << 20;
+  platform::NewFile& file_;
+  std::vector<char>& buffer_;
+};
+
+// One file of a batch, written under a temporary name beside it.
+struct BatchFile {
+  QString path, temporary;  // the temporary name once the file is written whole
+  WriteResult result;
+  std::exception_ptr exception;
+  bool Failed() const { return !result || exception; }
+};
+
+void WriteTemporary(BatchFile& f, const std::function<void(QIODevice&)>& write,
+                    std::vector<char>& buffer, QString& knownFolder) {
+  if (const QString why = WhyNotCreatableIn(f.path, knownFolder); !why.isEmpty()) {
+    f.result = Failed(why);
+    return;
+  }
+  // A new file of a name nobody else has, made with the permissions of any new file.
+  const QString temporary =
+      QStringLiteral("%1.%2.part")
+          .arg(f.path, QString::number(QRandomGenerator::global()->generate(), 36));
+  platform::NewFile file(temporary);
+  if (!file.IsOpen()) {
+    f.result = Failed(QStringLiteral("It cannot be created: %1.").arg(file.Error()));
+    return;
+  }
+  NewFileDevice device(file, buffer);
+  try {
+    f.result = Run(write, device);
+  } catch (...) {
+    f.exception = std::current_exception();
+  }
+  if (!f.Failed()) {
+    const auto unwritten = [](const QString& why) {
+      return Failed(QStringLiteral("The file could not be written: %1.").arg(why));
+    };
+    if (!device.Flush())
+      f.result = unwritten(device.errorString());
+    else if (!file.Close())
+      f.result = unwritten(file.Error());
+  }
+  (void)file.Close();
+  if (f.Failed())
+    QFile::remove(temporary);
+  else
+    f.temporary = temporary;
+}
+
+// Threads for a batch: the files are small, so a few are enough to keep the processor
+// busy while the file system works.
+int BatchThreads(int count) {
+  const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
+  return std::clamp(std::min(cores, 4), 1, std::max(count, 1));
+}
+
+}  // namespace
+
+QString WhyNotCreatable(const QString& path) {
+  QString notKnown;
+  return WhyNotCreatableIn(path, notKnown);
 }
 
 ImageFileFormat FormatForName(const QString& path) {
@@ -127,41 +224,60 @@ void FileBatch::Discard() {
   pending_.clear();
 }
 
-WriteResult FileBatch::Add(const QString& path, const std::function<void(QIODevice&)>& write) {
-  if (const QString why = WhyNotCreatable(path); !why.isEmpty()) return Failed(why);
-  // A new file of a name nobody else has, made with the permissions of any new file.
-  QFile file(QStringLiteral("%1.%2.part")
-                 .arg(path, QString::number(QRandomGenerator::global()->generate(), 36)));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-    return Failed(QStringLiteral("It cannot be created: %1.").arg(file.errorString()));
-  WriteResult result;
+FileBatch::Outcome FileBatch::Add(int count, const std::function<QString(int)>& path,
+                                  const std::function<void(int, QIODevice&)>& write) {
+  std::vector<BatchFile> files(size_t(std::max(count, 0)));
+  std::atomic<int> next{0};
+  std::atomic<int> firstFailed{count};  // no file after it needs writing
+  auto work = [&] {
+    std::vector<char> buffer;
+    QString knownFolder;
+    for (int i; (i = next++) < firstFailed.load();) {
+      BatchFile& f = files[size_t(i)];
+      try {
+        f.path = path(i);
+        WriteTemporary(
+            f, [&](QIODevice& out) { write(i, out); }, buffer, knownFolder);
+      } catch (...) {
+        f.exception = std::current_exception();
+      }
+      if (!f.Failed()) continue;
+      for (int seen = firstFailed.load();
+           i < seen && !firstFailed.compare_exchange_weak(seen, i);) {
+      }
+      return;
+    }
+  };
+  std::vector<std::thread> helpers;
   try {
-    result = Run(write, file);
-  } catch (...) {
-    file.remove();
-    throw;
+    for (int t = 1; t < BatchThreads(count); ++t) helpers.emplace_back(work);
+  } catch (const std::system_error&) {  // no more threads: fewer do the work
   }
-  file.close();
-  if (result && file.error() != QFileDevice::NoError)
-    result = Failed(QStringLiteral("The file could not be written: %1.").arg(file.errorString()));
-  if (!result) {
-    file.remove();
-    return result;
+  work();
+  for (std::thread& helper : helpers) helper.join();
+
+  // Every file before the first failure is written; any after it is not wanted.
+  const int failed = firstFailed.load();
+  for (int i = 0; i < count; ++i) {
+    const BatchFile& f = files[size_t(i)];
+    if (i < failed)
+      pending_.push_back({f.temporary, f.path});
+    else if (!f.temporary.isEmpty())
+      QFile::remove(f.temporary);
   }
-  pending_.push_back({file.fileName(), path});
-  return {};
+  if (failed == count) return {};
+  const BatchFile& f = files[size_t(failed)];
+  if (f.exception) std::rethrow_exception(f.exception);
+  return {failed, f.result.reason};
 }
 
 WriteResult FileBatch::Commit() {
   for (size_t i = 0; i < pending_.size(); ++i) {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(pending_[i].temporary.toStdU16String()),
-                            std::filesystem::path(pending_[i].path.toStdU16String()), error);
-    if (error) {
+    if (const QString why = platform::ReplaceFile(pending_[i].temporary, pending_[i].path);
+        !why.isEmpty()) {
       pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(i));
       Discard();
-      return Failed(QStringLiteral("It cannot be put in place: %1.")
-                        .arg(QString::fromLocal8Bit(error.message().c_str())));
+      return Failed(QStringLiteral("It cannot be put in place: %1.").arg(why));
     }
   }
   pending_.clear();

@@ -47,8 +47,8 @@ QString WhyNotCreatable(const QString& path);
                                         const std::function<void(QIODevice&)>& write);
 
 // Many files written as one batch, each whole or not at all as with WriteFileWith: each is
-// written under a temporary name beside it, and Commit renames them all into place. Unlike
-// WriteFileWith, a file is not synced to the disk on its own before its rename: for
+// written under a temporary name beside it, and Commit puts them all in place. Unlike
+// WriteFileWith, a file is not synced to the disk on its own before it goes in place: for
 // hundreds of small files (a chopped picture's segments) those syncs cost seconds, many
 // times the writing itself. What was added and not committed is removed when the batch ends.
 class FileBatch {
@@ -58,9 +58,21 @@ class FileBatch {
   FileBatch& operator=(const FileBatch&) = delete;
   ~FileBatch();
 
-  // Writes one file under its temporary name, as WriteFileWith does.
-  [[nodiscard]] WriteResult Add(const QString& path, const std::function<void(QIODevice&)>& write);
-  // Renames every file added since the last commit into place.
+  struct Outcome {
+    int failed = -1;  // the index of the file that failed, if one did
+    QString reason;   // why
+    explicit operator bool() const { return failed < 0; }
+  };
+  // Writes files 0 to count - 1, file i to path(i) through write(i, device), on a few
+  // threads at once; `path` and `write` are called from several threads. The outcome is
+  // that of writing them one after another in order: at the first file that fails, the
+  // files before it are added, none after it is, and its index comes back with the reason.
+  // An exception from `write` other than WriteError goes on to the caller as with
+  // WriteFileWith (the first in order, if several throw).
+  [[nodiscard]] Outcome Add(int count, const std::function<QString(int)>& path,
+                            const std::function<void(int, QIODevice&)>& write);
+  // Puts every file added since the last commit in place, replacing earlier files of their
+  // names; at a failure the files not yet in place are removed.
   [[nodiscard]] WriteResult Commit();
 
  private:

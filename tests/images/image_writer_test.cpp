@@ -1,6 +1,8 @@
 // The one image writer of every save, and the rules the saves apply to a chosen name.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include "images/image_writer.h"
 #include "images/jpeg_codec.h"
 #include "images/output_name.h"
+#include "images/picture.h"
 #include "tests/support/photo_picture.h"
 
 namespace {
@@ -161,5 +164,125 @@ TEST(ImageWriter, AReadOnlyFolderSaysSo) {
   EXPECT_TRUE(result.reason.contains(QLatin1String("ermission"))) << result.reason.toStdString();
   EXPECT_EQ(FileBytes(path), QByteArray("earlier"));
 }
+
+// The bytes of file i of a batch: sizes from a few bytes to several megabytes, each file's
+// own.
+QByteArray BatchBytes(int i, qsizetype size) {
+  QByteArray bytes(size, char('a' + i % 26));
+  return bytes.replace(0, 8, QByteArray::number(i).leftJustified(8));
+}
+
+struct BatchFolder {
+  QTemporaryDir dir;
+  QString Path(int i) const { return dir.filePath(QStringLiteral("f%1.bin").arg(i)); }
+  QStringList Names() const {
+    return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+  }
+};
+
+TEST(FileBatch, FilesAppearWholeAndTogetherAtTheCommit) {
+  BatchFolder folder;
+  ASSERT_TRUE(WriteBytes(folder.Path(3), "earlier"));
+  ASSERT_TRUE(WriteBytes(folder.Path(20), "earlier"));
+  const qsizetype sizes[] = {9, 60000, 3 << 20, (1 << 20) - 1, 1 << 20};
+  auto size = [&](int i) { return sizes[i % 5]; };
+  {
+    FileBatch batch;
+    ASSERT_TRUE(batch.Add(
+        30, [&](int i) { return folder.Path(i); },
+        [&](int i, QIODevice& out) {
+          const QByteArray bytes = BatchBytes(i, size(i));
+          for (qsizetype at = 0; at < bytes.size(); at += 70000)  // in pieces of any size
+            ASSERT_EQ(out.write(bytes.mid(at, 70000)), qMin<qsizetype>(70000, bytes.size() - at));
+        }));
+    EXPECT_EQ(FileBytes(folder.Path(3)), QByteArray("earlier"));  // nothing in place yet
+    EXPECT_FALSE(QFile::exists(folder.Path(0)));
+    ASSERT_TRUE(batch.Commit());
+  }
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(FileBytes(folder.Path(i)), BatchBytes(i, size(i))) << i;
+  EXPECT_EQ(folder.Names().size(), 30);  // no temporary file left
+
+  // A folder that took the place of a file before the commit stays as it was.
+  FileBatch batch;
+  ASSERT_TRUE(batch.Add(
+      3, [&](int i) { return folder.Path(i); },
+      [&](int i, QIODevice& out) { out.write(BatchBytes(i + 100, 10)); }));
+  ASSERT_TRUE(QFile::remove(folder.Path(1)));
+  ASSERT_TRUE(QDir(folder.dir.path()).mkpath(QStringLiteral("f1.bin/inside")));
+  const WriteResult committed = batch.Commit();
+  EXPECT_FALSE(committed);
+  EXPECT_TRUE(committed.reason.contains(QLatin1String("cannot be put in place")))
+      << committed.reason.toStdString();
+  EXPECT_TRUE(QFileInfo(folder.Path(1) + QStringLiteral("/inside")).isDir());
+  EXPECT_EQ(FileBytes(folder.Path(0)), BatchBytes(100, 10));
+  EXPECT_EQ(FileBytes(folder.Path(2)), BatchBytes(2, size(2)));  // not put in place
+  EXPECT_EQ(folder.Names().size(), 30);
+}
+
+// Whatever the threads do, the outcome is that of writing the files one after another: the
+// first failure in order decides, the files before it are kept, none after it.
+TEST(FileBatch, TheFirstFailureInOrderDecides) {
+  BatchFolder folder;
+  ASSERT_TRUE(QDir(folder.dir.path()).mkdir(QStringLiteral("f37.bin")));
+  ASSERT_TRUE(QDir(folder.dir.path()).mkdir(QStringLiteral("f60.bin")));
+  {
+    FileBatch batch;
+    const FileBatch::Outcome added = batch.Add(
+        100, [&](int i) { return folder.Path(i); },
+        [&](int i, QIODevice& out) {
+          if (i == 50) throw WriteError(QStringLiteral("later"));
+          out.write(BatchBytes(i, 5000));
+        });
+    EXPECT_EQ(added.failed, 37);
+    EXPECT_EQ(added.reason, QStringLiteral("There is a folder of that name."));
+    ASSERT_TRUE(batch.Commit());
+  }
+  for (int i = 0; i < 37; ++i) EXPECT_EQ(FileBytes(folder.Path(i)), BatchBytes(i, 5000)) << i;
+  EXPECT_EQ(folder.Names().size(), 37 + 2);
+
+  // A fault of what is being written goes on to the caller, and nothing of the batch stays.
+  BatchFolder other;
+  try {
+    FileBatch batch;
+    (void)batch.Add(
+        100, [&](int i) { return other.Path(i); },
+        [&](int i, QIODevice& out) {
+          out.write(BatchBytes(i, 5000));
+          if (i == 12 || i == 70) throw ImageError(QStringLiteral("fault %1").arg(i));
+        });
+    ADD_FAILURE() << "no exception";
+  } catch (const ImageError& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("fault 12"));
+  }
+  EXPECT_TRUE(other.Names().isEmpty());
+}
+
+#ifdef Q_OS_UNIX
+// A disk that fills up in the middle of a file (here: the largest file the process may
+// write) fails that file, says why, and leaves no part of it.
+TEST(FileBatch, AFileThatCannotBeWrittenWholeSaysWhy) {
+  BatchFolder folder;
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit limited = before;
+  limited.rlim_cur = 3 << 20;
+  const auto previous = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  FileBatch::Outcome added;
+  {
+    FileBatch batch;
+    added = batch.Add(
+        8, [&](int i) { return folder.Path(i); },
+        [&](int i, QIODevice& out) { out.write(BatchBytes(i, i == 5 ? 4 << 20 : 1000)); });
+    EXPECT_TRUE(batch.Commit());
+  }
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, previous);
+  EXPECT_EQ(added.failed, 5);
+  EXPECT_EQ(added.reason, QStringLiteral("The file could not be written: File too large."));
+  EXPECT_EQ(folder.Names().size(), 5);
+  EXPECT_EQ(FileBytes(folder.Path(4)), BatchBytes(4, 1000));
+}
+#endif
 
 }  // namespace
