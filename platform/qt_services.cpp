@@ -27,11 +27,10 @@ QString ToQtFilter(const QString& filter) {
   const QStringList parts = filter.split(QLatin1Char('|'));
   QStringList out;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString label = parts[i];
     const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-    // Qt reads the last parenthesised group of a label as its patterns.
-    label.replace(QLatin1Char('('), QLatin1Char('[')).replace(QLatin1Char(')'), QLatin1Char(']'));
-    out << QStringLiteral("%1 (%2)").arg(label, patterns);
+    // Qt takes the last parenthesised group as the patterns; the dialogs hide that group,
+    // so the user reads the label exactly as the program gives it.
+    out << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
   }
   return out.join(QStringLiteral(";;"));
 }
@@ -41,32 +40,38 @@ QString NthFilter(const QString& qtFilter, int index) {
   const QStringList all = qtFilter.split(QStringLiteral(";;"));
   return index >= 1 && index <= all.size() ? all[index - 1] : QString();
 }
+
+// What every file dialog of the program shares: the labels shown as given, and patterns
+// that match names in either case (PHOTO.JPG is a JPEG as much as photo.jpg).
+void Prepare(QFileDialog& dialog, const QString& filter, int filterIndex) {
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+  const QString qtFilter = ToQtFilter(filter);
+  if (!qtFilter.isEmpty()) dialog.setNameFilter(qtFilter);
+  const QString selected = NthFilter(qtFilter, filterIndex);
+  if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+}
 }  // namespace
 
 std::optional<QStringList> QtDialogs::Open(QWidget* owner, const OpenRequest& r) {
-  const QString filter = ToQtFilter(r.filter);
-  QString selected = NthFilter(filter, r.filterIndex);
-  const QString start = r.fileName.isEmpty() ? r.initialDir : r.fileName;
-  QStringList files;
-  if (r.multiSelect)
-    files = QFileDialog::getOpenFileNames(owner, r.title, start, filter, &selected);
-  else {
-    const QString f = QFileDialog::getOpenFileName(owner, r.title, start, filter, &selected);
-    if (!f.isEmpty()) files << f;
-  }
-  if (files.isEmpty()) return std::nullopt;
+  QFileDialog dialog(owner, r.title, r.initialDir);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  Prepare(dialog, r.filter, r.filterIndex);
+  if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  QStringList files = dialog.selectedFiles();
   for (QString& f : files) f = QDir::toNativeSeparators(f);
   return files;
 }
 
 std::optional<QString> QtDialogs::Save(QWidget* owner, const SaveRequest& r) {
-  QFileDialog dialog(owner, r.title, r.initialDir, ToQtFilter(r.filter));
+  QFileDialog dialog(owner, r.title, r.initialDir);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
   if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  const QString selected = NthFilter(ToQtFilter(r.filter), r.filterIndex);
-  if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+  Prepare(dialog, r.filter, r.filterIndex);
   if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(dialog.selectedFiles().first());

@@ -69,7 +69,7 @@ sleep 0.3
 xdotool mouseup 1
 sleep 0.5
 
-centre=$(client_pixel "$maker" 200 160)
+centre=$(await_output 3 "$FACE" client_pixel "$maker" 200 160)
 [ "$centre" = "$FACE" ] || fail "the button's face shows $centre, expected $FACE"
 # Where the outline through the far corner ran: the bottom and right of that ellipse.
 for point in "250 299" "399 210" "250 300"; do
@@ -80,7 +80,8 @@ done
 echo "button painted, rubber band gone"
 
 click_in "$maker" "${clipboard_button[@]}"
-timeout 5 xclip -o -selection clipboard -t image/png >"$work/copied.png" 2>/dev/null ||
+copied_png() { timeout 5 xclip -o -selection clipboard -t image/png >"$work/copied.png" 2>/dev/null && echo yes; }
+[ "$(await_output 5 yes copied_png)" = yes ] ||
   fail "no image on the clipboard (targets: $(timeout 5 xclip -o -selection clipboard -t TARGETS 2>&1 | tr '\n' ' '))"
 size=$(identify -format '%wx%h' "$work/copied.png") || fail "the clipboard's image cannot be read"
 expected=$((finish[0] - start[0] + 2))x$((finish[1] - start[1] + 2))

@@ -127,6 +127,20 @@ click_at() {
     fail "could not click at $x,$y"
 }
 
+# Prints what a command prints once it prints the expected text, or what it printed last
+# when the seconds run out: a busy machine may take a while to handle a click.
+#   got=$(await_output SECONDS EXPECTED COMMAND [ARGS...])
+await_output() {
+  local end=$((SECONDS + $1)) expected=$2 got=""
+  shift 2
+  while :; do
+    got=$("$@")
+    [ "$got" = "$expected" ] || ((SECONDS >= end)) && break
+    sleep 0.1
+  done
+  printf '%s\n' "$got"
+}
+
 # Waits for the program to end and checks its exit status is 0.
 expect_clean_exit() {
   local how=$1 i status

@@ -86,10 +86,9 @@ special=$opened
 click_at "$special" "${copyright_cell[@]}"
 read_hint "$special" "${value_copy[@]}" "${special_free[@]}"
 click_at "$special" "${value_copy[@]}"
-sleep 0.3
-corner=$("$probe" pixel "$special" "${copyright_frame_corner[@]}")
+corner=$(await_output 3 FF0000 "$probe" pixel "$special" "${copyright_frame_corner[@]}")
 [ "$corner" = "FF0000" ] || fail "the frame around © is gone after the hint ($corner)"
-got=$(clipboard)
+got=$(await_output 5 "&#169;" clipboard)
 [ "$got" = "&#169;" ] || fail "the copy after the hint put '$got' on the clipboard, expected '&#169;'"
 echo "special characters: © stays selected under a hint and copies $got"
 click_at "$special" 64 268   # "Main menu"
@@ -105,8 +104,7 @@ read_hint "$colours" "${back_browser[@]}" "${colours_free[@]}"
 click_at "$colours" "${back_browser[@]}"
 sleep 0.3
 click_at "$colours" "${back_copy[@]}"
-sleep 0.2
-got=$(clipboard)
+got=$(await_output 5 FFFFFF clipboard)
 [ "$got" = "FFFFFF" ] || fail "\"Browser\" after the hint gave '$got', expected FFFFFF (F0F0F0 snapped)"
 echo "24-bit colours: the typed F0F0F0 survived the hint and snapped to $got"
 click_at "$colours" "${menu_button[@]}"
@@ -118,8 +116,14 @@ open_window "${colours_tab[0]},${colours_tab[1]}" "${third_row_button[0]},${thir
 names=$opened
 click_at "$names" "${names_free[@]}"   # the window becomes the active one
 xdotool mousemove --sync --window "$names" "${fore_list[@]}" click --repeat 6 --delay 50 5
-sleep 0.3
+# The list has scrolled when two looks in a row agree.
 import -window "$names" -crop 121x70+20+7 +repage "$work/scrolled.png" || fail "no screenshot"
+for ((i = 0; i < 20; i++)); do
+  sleep 0.3
+  import -window "$names" -crop 121x70+20+7 +repage "$work/again.png" || fail "no screenshot"
+  [ "$(compare -metric AE "$work/scrolled.png" "$work/again.png" null: 2>&1)" = "0" ] && break
+  mv "$work/again.png" "$work/scrolled.png"
+done
 read_hint "$names" "${fore_hex_copy[@]}" "${names_free[@]}"
 import -window "$names" -crop 121x70+20+7 +repage "$work/after.png" || fail "no screenshot"
 differing=$(compare -metric AE "$work/scrolled.png" "$work/after.png" null: 2>&1)

@@ -107,7 +107,7 @@ clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 expect_copy() {  # copy button client x, client y, expected text, what
   click_in "$picker" "$1" "$2"
   local got
-  got=$(clipboard)
+  got=$(await_output 5 "$3" clipboard)
   [ "$got" = "$3" ] || fail "$4: the clipboard holds '$got', expected '$3'"
   echo "$4: $got"
 }
@@ -115,10 +115,11 @@ expect_copy() {  # copy button client x, client y, expected text, what
 drag_to 1 $blue_point
 expect_copy "${fore_copy[@]}" "$BLUE" "left drag onto the blue half"
 # The swatch on the screen shows the pick too.
-swatch=$(screen_pixel $((px + fore_swatch[0] * scale)) $((py + fore_swatch[1] * scale)))
+swatch=$(await_output 3 "$BLUE" screen_pixel $((px + fore_swatch[0] * scale)) $((py + fore_swatch[1] * scale)))
 [ "$swatch" = "$BLUE" ] || fail "the foreground swatch shows $swatch, expected $BLUE"
 # The actual-size view fills its frame with the sample: its far corner shows blue too.
-view_corner=$(screen_pixel $((px + actual_view_corner[0] * scale)) $((py + actual_view_corner[1] * scale)))
+view_corner=$(await_output 3 "$BLUE" screen_pixel $((px + actual_view_corner[0] * scale)) \
+  $((py + actual_view_corner[1] * scale)))
 [ "$view_corner" = "$BLUE" ] || fail "the actual-size view's far corner shows $view_corner, expected $BLUE"
 
 drag_to 3 $pink_point

@@ -24,6 +24,19 @@ picker_place="200 108"
 
 all_title="24 bit Colours - 16,777,216 colours"
 
+# The frame's top-left corner once the window manager has finished moving it: two looks in
+# a row agree.
+settled_origin() {  # window
+  local now last="" i
+  for ((i = 0; i < 20; i++)); do
+    now=$(frame_origin "$1")
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.3
+  done
+  echo "$now"
+}
+
 # Waits for the window titled so to be mapped and placed; sets shown to its id and
 # place to its frame's top-left corner.
 expect_window() {  # title
@@ -35,6 +48,7 @@ expect_window() {  # title
 
 expect_place() {  # title, expected "x y", why
   expect_window "$1"
+  place=$(await_output 3 "$2" frame_origin "$shown")
   [ "$place" = "$2" ] || fail "\"$1\" opened at $place, expected $2 ($3)"
 }
 
@@ -42,7 +56,7 @@ start_program
 
 xdotool windowmove "$main_window" 137 111
 sleep 0.5
-menu_place=$(frame_origin "$main_window")
+menu_place=$(settled_origin "$main_window")
 echo "main menu moved to $menu_place"
 
 click_at "$main_window" "${colours_tab[@]}"
@@ -64,10 +78,11 @@ expect_place Tessary "$picker_place" "where the 24-bit window was"
 # Near the screen's lower right corner the larger 24-bit window moves in just enough.
 xdotool windowmove "$shown" 900 700
 sleep 0.5
-read -r mx my <<<"$(frame_origin "$shown")"
+read -r mx my <<<"$(settled_origin "$shown")"
 click_at "$shown" "${colours_tab[@]}"
 click_at "$shown" "${all_colours_button[@]}"
 expect_window "$all_title"
+place=$(settled_origin "$shown")
 read -r ax ay <<<"$place"
 frame_w=$(($(xwininfo -id "$shown" | awk '/Width/ { print $2 }') + 0))
 extents=$(xprop -id "$shown" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p')

@@ -1,6 +1,12 @@
 // The real dialogs, as the user first sees them.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/qt_services.h"
@@ -32,6 +38,49 @@ TEST_F(QtDialogsTest, TheFontDialogOpensOnTheNormalStyleOfTheWindowFont) {
   EXPECT_EQ(shown.style(), QFont::StyleNormal);
   EXPECT_EQ(shown.weight(), QFont::Normal);
   EXPECT_EQ(shown.pointSize(), 8);
+}
+
+// The open dialog shows each filter's label exactly as the program gives it, and its
+// patterns match names in either case, as on the classic platform.
+TEST_F(QtDialogsTest, FileDialogsShowTheLabelsAsGivenAndMatchNamesInEitherCase) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* name : {"PHOTO.JPG", "small.jpeg", "notes.txt"}) {
+    QFile f(folder.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  OpenRequest request;
+  request.title = QStringLiteral("Open");
+  request.filter = QStringLiteral("JPEG's (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap image ( *.bmp)|*.bmp");
+  request.initialDir = folder.path();
+
+  QStringList labels, listed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    for (int i = 0; i < types->count(); ++i) labels << types->itemText(i);
+    auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    ASSERT_NE(view, nullptr);
+    // The folder is read on a thread of the dialog's own.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+      listed.clear();
+      const QModelIndex root = view->rootIndex();
+      for (int row = 0; row < view->model()->rowCount(root); ++row)
+        listed << view->model()->index(row, 0, root).data().toString();
+      if (listed.size() >= 2) break;
+    }
+    dialog->reject();
+  });
+  EXPECT_FALSE(QtDialogs().Open(nullptr, request));
+  EXPECT_EQ(labels, (QStringList{QStringLiteral("JPEG's (*.jpg;*.jpeg)"),
+                                 QStringLiteral("Bitmap image ( *.bmp)")}));
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("PHOTO.JPG"), QStringLiteral("small.jpeg")}));
 }
 
 }  // namespace
