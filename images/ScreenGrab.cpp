@@ -117,13 +117,16 @@ void Tfo9ScreenCopy::FormPaint() {
 }
 
 void Tfo9ScreenCopy::FormMouseDown(MouseButton button, int x, int y) {
-  if (button == MouseButton::Right) return;
+  if (button == MouseButton::Right || frozen_) return;
   Dragging = false;
   const Squares s{SquareLeft, TopSquareTop, BottomSquareTop};
   const Hit hit = HitSquare(s, x, y);
   if (hit == Hit::None) return;
   DraggingTop = hit == Hit::Top;
-  Dragging = true;  // the window keeps the mouse until the release
+  if (platform::screen().Reading() == ScreenReading::Live)
+    Dragging = true;  // the window keeps the mouse until the release
+  else
+    MarkOnFrozenScreen();
 }
 
 void Tfo9ScreenCopy::FormMouseMove(int x, int y) {
@@ -135,7 +138,10 @@ void Tfo9ScreenCopy::FormMouseMove(int x, int y) {
 
 void Tfo9ScreenCopy::FormMouseUp(MouseButton, int x, int y) {
   if (!Dragging) return;
-  const QPoint at = platform::screen().ClientToScreen(this, QPoint(x, y));
+  SetCorner(platform::screen().ClientToScreen(this, QPoint(x, y)));
+}
+
+void Tfo9ScreenCopy::SetCorner(QPoint at) {
   const QString text = CoordinateText(at);
   if (DraggingTop) {
     CornerX1 = at.x(), CornerY1 = at.y(), TopSet = true, TopText = text;
@@ -145,6 +151,42 @@ void Tfo9ScreenCopy::FormMouseUp(MouseButton, int x, int y) {
   Dragging = false;
   // The last move showed the text already, unless the release came without one.
   DrawText(DraggingTop, text);
+}
+
+void Tfo9ScreenCopy::MarkOnFrozenScreen() {
+  Screen::Picture picture = platform::screen().Snapshot();
+  if (picture.image.isNull()) {
+    TellScreenUnreadable();
+    return;
+  }
+  const QString textBefore = DraggingTop ? TopText : BottomText;
+  frozen_ = new FrozenScreen(std::move(picture), this, this);
+  const auto end = [this] {
+    frozen_->Close();
+    frozen_ = nullptr;
+  };
+  frozen_->onMove = [this](QPoint at) {
+    const QString text = CoordinateText(at);
+    (DraggingTop ? TopText : BottomText) = text;
+    DrawText(DraggingTop, text);
+  };
+  frozen_->onRelease = [this, end](MouseButton, QPoint at) {
+    SetCorner(at);
+    end();
+  };
+  frozen_->onCancel = [this, end, textBefore] {
+    (DraggingTop ? TopText : BottomText) = textBefore;
+    FormPaint();
+    end();
+  };
+  frozen_->Show();
+}
+
+void Tfo9ScreenCopy::TellScreenUnreadable() {
+  ShowMessage(this,
+              QStringLiteral("This desktop does not let programs read the screen, so nothing "
+                             "can be copied from it."),
+              QStringLiteral("Copy Screen"));
 }
 
 void Tfo9ScreenCopy::bu9WholeScreenClick() {
@@ -176,6 +218,10 @@ bool Tfo9ScreenCopy::Capture() {
   WaitMilliseconds(500);  // for the windows underneath to repaint
   GetImage();
   show();
+  if (CapturedBitmap.isNull()) {
+    TellScreenUnreadable();
+    return false;
+  }
   return true;
 }
 

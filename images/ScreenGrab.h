@@ -1,7 +1,9 @@
 #pragma once
 // The "Copy Screen" window: an area of the screen, marked by dragging from its two squares
 // to the corners, or the whole screen, goes to the clipboard or into an image file.
-// Coordinates are physical pixels of the virtual desktop.
+// Coordinates are physical pixels of the virtual desktop. Where the screen can only be read
+// as a picture of the whole desktop (Wayland), a press in a square holds such a picture
+// still over the screens, and the corner is marked on it with a press and release.
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include "images/screen_copy.h"
 #include "platform/dialog_components.h"
 #include "platform/form.h"
+#include "platform/frozen_screen.h"
 
 class Tfo9ScreenCopy : public platform::Form {
   Q_OBJECT
@@ -47,11 +50,19 @@ class Tfo9ScreenCopy : public platform::Form {
   void FormMouseUp(platform::MouseButton button, int x, int y) override;
   void FormClose() override;
 
+  // The still picture of the desktop while a corner is marked on it; null otherwise.
+  platform::FrozenScreen* Frozen() const { return frozen_; }
+
  private:
   void DrawText(bool top, const QString& text);
+  void SetCorner(QPoint at);
+  void MarkOnFrozenScreen();
+  void TellScreenUnreadable();
   // Hides the window, waits for the screen under it to be repainted, takes the marked area
   // and shows the window again. False, with the user told why, when there is nothing to take.
   bool Capture();
+
+  platform::FrozenScreen* frozen_ = nullptr;
 };
 
 // Waits ms milliseconds (when 0 < ms < 1000) while the program goes on handling events:

@@ -85,6 +85,7 @@ MessageResult FakeDialogs::Message(QWidget*, const QString& text, const QString&
 QImage FakeScreen::Grab(const QRect& rect) const {
   ++grabs;
   if (onGrab) onGrab();
+  if (!readable) return QImage();
   QImage out(rect.size(), QImage::Format_RGB32);
   out.fill(Qt::black);
   if (out.isNull()) return out;
@@ -92,6 +93,13 @@ QImage FakeScreen::Grab(const QRect& rect) const {
   p.drawImage(origin - rect.topLeft(), picture);
   p.end();
   return out;
+}
+
+Screen::Picture FakeScreen::Snapshot() const {
+  ++snapshots;
+  if (onGrab) onGrab();
+  if (!readable) return {};
+  return {picture.convertToFormat(QImage::Format_RGB32), origin};
 }
 
 }  // namespace platform

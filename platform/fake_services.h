@@ -90,7 +90,7 @@ class FakeClipboard : public Clipboard {
 
 // A virtual desktop that shows a picture with its top-left corner at `origin`; the primary
 // screen is all of it unless `primary` is set. A window's client origin sits at a chosen
-// screen point.
+// screen point. With `readable` false nothing reads it, as on a desktop that forbids it.
 class FakeScreen : public Screen {
  public:
   explicit FakeScreen(QImage picture = QImage()) : picture(std::move(picture)) {}
@@ -98,7 +98,13 @@ class FakeScreen : public Screen {
   QRect Geometry() const override {
     return primary.isValid() ? primary : QRect(origin, picture.size());
   }
+  ScreenReading Reading() const override { return reading; }
   QImage Grab(const QRect& rect) const override;
+  Picture Snapshot() const override;
+  std::optional<TColor> PickColour() override {
+    ++colourPicks;
+    return pickedColour;
+  }
   QPoint ClientToScreen(const QWidget*, QPoint client) const override {
     return client + clientOrigin;
   }
@@ -108,8 +114,13 @@ class FakeScreen : public Screen {
   QRect primary;
   int bitsPerPixel = 24;
   QPoint clientOrigin{0, 0};
+  ScreenReading reading = ScreenReading::Live;
+  bool readable = true;
+  std::optional<TColor> pickedColour;  // the desktop picker's answer
   mutable int grabs = 0;
-  // Called at each grab, before the pixels are read (to look at the windows then).
+  mutable int snapshots = 0;
+  int colourPicks = 0;
+  // Called at each grab or snapshot, before the pixels are read (to look at the windows then).
   std::function<void()> onGrab;
 };
 

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "platform/desktop_portal.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/hsl_dialog.h"
@@ -163,8 +164,9 @@ QImage GrabFromScreen(QScreen* s, const QRect& rect) {
   const int lx = int(std::floor(rect.x() / dpr)), ly = int(std::floor(rect.y() / dpr));
   const int lr = int(std::ceil((rect.x() + rect.width()) / dpr));
   const int lb = int(std::ceil((rect.y() + rect.height()) / dpr));
-  QImage grabbed =
-      s->grabWindow(0, lx, ly, lr - lx, lb - ly).toImage().convertToFormat(QImage::Format_RGB32);
+  const QPixmap pixmap = s->grabWindow(0, lx, ly, lr - lx, lb - ly);
+  if (pixmap.isNull()) return QImage();
+  QImage grabbed = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
   // Screen pixels, one image pixel each: drawn on a window, one of them covers a client pixel.
   grabbed.setDevicePixelRatio(1);
   const qreal scale = grabbed.width() > 0 ? grabbed.width() / qreal(lr - lx) : dpr;
@@ -186,7 +188,23 @@ QRect QtScreen::Geometry() const {
   return s ? PhysicalGeometry(s) : QRect();
 }
 
+ScreenReading QtScreen::Reading() const {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+             ? ScreenReading::Snapshot
+             : ScreenReading::Live;
+}
+
 QImage QtScreen::Grab(const QRect& rect) const {
+  if (Reading() == ScreenReading::Snapshot) {
+    const Picture whole = Snapshot();
+    if (whole.image.isNull()) return QImage();
+    QImage out(rect.size(), QImage::Format_RGB32);
+    if (out.isNull()) return out;
+    out.fill(Qt::black);
+    QPainter painter(&out);
+    painter.drawImage(whole.origin - rect.topLeft(), whole.image);
+    return out;
+  }
   QImage out(rect.size(), QImage::Format_RGB32);
   if (out.isNull()) return out;
   out.fill(Qt::black);
@@ -196,10 +214,30 @@ QImage QtScreen::Grab(const QRect& rect) const {
     const QRect part = rect & screenRect;
     if (part.isEmpty()) continue;
     const QImage pixels = GrabFromScreen(s, part.translated(-screenRect.topLeft()));
+    if (pixels.isNull()) return QImage();            // the window system gave nothing
     if (pixels.size() == out.size()) return pixels;  // all on one screen
     painter.drawImage(part.topLeft() - rect.topLeft(), pixels);
   }
   return out;
+}
+
+Screen::Picture QtScreen::Snapshot() const {
+  QRect logical;  // the virtual desktop as Qt places its screens
+  for (const QScreen* s : QGuiApplication::screens()) logical |= s->geometry();
+  if (Reading() == ScreenReading::Snapshot) {
+    // A non-interactive screenshot, answered at once, or after the user allowed it once.
+    return {portal::Screenshot(20000), logical.topLeft()};
+  }
+  QRect desktop;
+  for (const QScreen* s : QGuiApplication::screens()) desktop |= PhysicalGeometry(s);
+  return {Grab(desktop), desktop.topLeft()};
+}
+
+std::optional<TColor> QtScreen::PickColour() {
+  // The portal's picker is interactive: the user may take a while to choose.
+  const std::optional<QColor> c = portal::PickColor(120000);
+  if (!c) return std::nullopt;
+  return FromQColor(*c);
 }
 
 QPoint QtScreen::ClientToScreen(const QWidget* window, QPoint client) const {

@@ -24,11 +24,16 @@ class QtClipboard : public Clipboard {
   QImage Image() const override;
 };
 
+// Reads the screen straight from the window system (X11, Windows); on Wayland, where no
+// program may, through the desktop portal, one picture of the whole desktop at a time.
 class QtScreen : public Screen {
  public:
   QRect Geometry() const override;
   int BitsPerPixel() const override;
+  ScreenReading Reading() const override;
   QImage Grab(const QRect& rect) const override;
+  Picture Snapshot() const override;
+  std::optional<TColor> PickColour() override;
   QPoint ClientToScreen(const QWidget* window, QPoint client) const override;
 };
 

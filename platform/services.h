@@ -66,6 +66,15 @@ class Clipboard {
   virtual QImage Image() const = 0;
 };
 
+// How the program may read the screen where it runs.
+enum class ScreenReading {
+  // Any rectangle at any moment, and a window knows where it is on the screen (X11).
+  Live,
+  // Only a picture of the whole desktop at a moment, through the desktop (Wayland's portal);
+  // a window does not know where it is, but a full-screen window's points are the screen's.
+  Snapshot,
+};
+
 // Screen coordinates are physical pixels of the virtual desktop, the union of all screens:
 // each screen keeps its top-left corner there, and may lie left of or above the primary
 // screen (negative coordinates).
@@ -77,10 +86,24 @@ class Screen {
   QSize Size() const { return Geometry().size(); }
   // The primary screen's bits per pixel.
   virtual int BitsPerPixel() const { return 24; }
+  virtual ScreenReading Reading() const { return ScreenReading::Live; }
   // The pixels of a rectangle of the virtual desktop, exactly that size, taken from every
-  // screen it spans; what no screen shows is black.
+  // screen it spans; what no screen shows is black. A null image when the screen cannot be
+  // read: never a picture of nothing.
   virtual QImage Grab(const QRect& rect) const = 0;
-  // A client point of a window in physical screen coordinates.
+
+  // The whole virtual desktop at one moment, in physical pixels, its top-left pixel at the
+  // screen point `origin`; a null image when the screen cannot be read.
+  struct Picture {
+    QImage image;
+    QPoint origin;
+  };
+  virtual Picture Snapshot() const = 0;
+  // One colour that the user points at with the desktop's own picker, where the screen
+  // cannot be read; nothing when the desktop has none or the user cancelled it.
+  virtual std::optional<TColor> PickColour() { return std::nullopt; }
+
+  // A client point of a window in physical screen coordinates (Live reading only).
   virtual QPoint ClientToScreen(const QWidget* window, QPoint client) const = 0;
 };
 

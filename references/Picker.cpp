@@ -2,6 +2,7 @@
 
 #include "colour/colour_text.h"
 #include "colour/shared_colour_state.h"
+#include "platform/dialog_components.h"
 #include "platform/services.h"
 #include "references/screen_sample.h"
 
@@ -113,31 +114,49 @@ void Tfo6Picker::FormPaint() {
 }
 
 void Tfo6Picker::FormMouseDown(MouseButton button, int, int) {
+  if (frozen_) return;  // the pointer's points are the still picture's
   // The press itself picks nothing; the window keeps the mouse until the release.
   PickForeground = button == MouseButton::Left;
-  Picking = true;
+  if (platform::screen().Reading() == ScreenReading::Live)
+    Picking = true;
+  else
+    PickWithoutLiveScreen();
 }
 
-void Tfo6Picker::FormMouseUp(MouseButton, int, int) { Picking = false; }
+void Tfo6Picker::FormMouseUp(MouseButton, int, int) {
+  // A pick over the still picture ends on the picture.
+  if (!frozen_) Picking = false;
+}
 
 void Tfo6Picker::FormMouseMove(int x, int y) {
-  if (!Picking) return;
-  CreateImages();
+  if (!Picking || frozen_) return;
   const QPoint at = platform::screen().ClientToScreen(this, QPoint(x, y));
   const SampleBounds bounds = SampleRect(at.x(), at.y(), ScreenWidthAtStart, ScreenHeightAtStart);
-  QImage grabbed = platform::screen().Grab(bounds.ToQRect());
-  if (grabbed.size() != QSize(kSampleSize, kSampleSize))
-    grabbed = grabbed.copy(0, 0, kSampleSize, kSampleSize);  // a screen that has shrunk
-  SampleImage = grabbed.convertToFormat(QImage::Format_RGB32);
+  const QImage grabbed = platform::screen().Grab(bounds.ToQRect());
+  if (grabbed.isNull()) {
+    // The window system gave nothing: never a colour read from an empty picture.
+    Picking = false;
+    PickWithoutLiveScreen();
+    return;
+  }
+  // A screen that has shrunk gives less.
+  ShowSample(grabbed.size() == QSize(kSampleSize, kSampleSize)
+                 ? grabbed
+                 : grabbed.copy(0, 0, kSampleSize, kSampleSize));
+}
 
+void Tfo6Picker::ShowSample(const QImage& sample) {
+  CreateImages();
+  SampleImage = sample.convertToFormat(QImage::Format_RGB32);
   Canvas& c = canvas();
   c.Draw(kSampleAt.x(), kSampleAt.y(), SampleImage);
   MagnifySample(SampleImage, ZoomImage);
   c.Draw(kZoomAt.x(), kZoomAt.y(), ZoomImage);
+  TakeColour(FromQRgb(SampleImage.pixel(kSampleCentre, kSampleCentre)));
+}
 
-  const TColor picked = FromQRgb(SampleImage.pixel(kSampleCentre, kSampleCentre));
+void Tfo6Picker::TakeColour(TColor picked) {
   DrawFramed(PickForeground ? foreSwatch_ : backSwatch_, picked);
-
   const QString text = JoinColourText(RedOf(picked), GreenOf(picked), BlueOf(picked));
   if (PickForeground) {
     SharedForeHex = text;
@@ -148,6 +167,62 @@ void Tfo6Picker::FormMouseMove(int x, int y) {
     PickerBackHex = text;
     ed6back->setText(text);
   }
+}
+
+void Tfo6Picker::PickWithoutLiveScreen() {
+  Screen::Picture picture = platform::screen().Snapshot();
+  if (picture.image.width() >= kSampleSize && picture.image.height() >= kSampleSize) {
+    foreBeforePick_ = PickerForeHex;
+    backBeforePick_ = PickerBackHex;
+    Picking = true;
+    frozen_ = new FrozenScreen(std::move(picture), this, this);
+    frozen_->onMove = [this](QPoint at) { SampleFrozen(at); };
+    frozen_->onPress = [this](MouseButton button, QPoint at) {
+      // This button picks: a side that only followed the pointer gets its colour back.
+      const bool fore = button == MouseButton::Left;
+      if (fore != PickForeground) {
+        TakeColour(ColourTextToValue(PickForeground ? foreBeforePick_ : backBeforePick_));
+        PickForeground = fore;
+      }
+      SampleFrozen(at);
+    };
+    frozen_->onRelease = [this](MouseButton, QPoint at) {
+      SampleFrozen(at);
+      EndFrozenPick();
+    };
+    frozen_->onCancel = [this] {
+      const bool side = PickForeground;
+      PickForeground = true;
+      TakeColour(ColourTextToValue(foreBeforePick_));
+      PickForeground = false;
+      TakeColour(ColourTextToValue(backBeforePick_));
+      PickForeground = side;
+      EndFrozenPick();
+    };
+    frozen_->Show();
+    return;
+  }
+  // The desktop's own picker: one colour, no view of the pixels around it.
+  if (const std::optional<TColor> colour = platform::screen().PickColour()) {
+    TakeColour(*colour);
+    return;
+  }
+  ShowMessage(this,
+              QStringLiteral("This desktop does not let programs read the screen, so no colour "
+                             "can be picked from it."),
+              QStringLiteral("Screen colour picker"));
+}
+
+void Tfo6Picker::SampleFrozen(QPoint at) {
+  const QImage& image = frozen_->Image();
+  const QPoint p = at - frozen_->Origin();
+  ShowSample(image.copy(SampleRect(p.x(), p.y(), image.width(), image.height()).ToQRect()));
+}
+
+void Tfo6Picker::EndFrozenPick() {
+  frozen_->Close();
+  frozen_ = nullptr;
+  Picking = false;
 }
 
 void Tfo6Picker::bb6ForeCopyClick() { ed6Hexval->CopyAll(); }

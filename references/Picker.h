@@ -3,6 +3,13 @@
 // cursor, wherever it goes, and shows the 11 x 11 pixels around it at actual size and
 // magnified five times; the pixel under the cursor becomes the foreground (left button)
 // or background (any other button) colour, written straight into the shared colour state.
+//
+// Where the screen can only be read as a picture of the whole desktop (Wayland), the press
+// takes one such picture and holds it still over the screens; the views, the swatch and the
+// edit box follow the pointer over it as they would over the live screen, a press and
+// release on it pick with its button, and Escape puts both colours back. Where even that
+// fails, the desktop's own colour picker gives one colour; where nothing can read the
+// screen the user is told so, and no colour changes.
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +19,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/frozen_screen.h"
 
 class Tfo6Picker : public platform::Form {
   Q_OBJECT
@@ -61,11 +69,25 @@ class Tfo6Picker : public platform::Form {
   static constexpr int kStripHeight = 20;
   QRect ForeSwatch() const { return foreSwatch_; }
   QRect BackSwatch() const { return backSwatch_; }
+  // The still picture of the desktop while a pick goes on over it; null otherwise.
+  platform::FrozenScreen* Frozen() const { return frozen_; }
 
  private:
   void CreateImages();
   void ReleaseImages();
   void DrawFramed(const QRect& rect, platform::TColor fill);
+  // Shows a sample of 11 x 11 screen pixels and picks its centre for the side being picked.
+  void ShowSample(const QImage& sample);
+  // Sets the side being picked to a colour: its swatch, its edit box, the shared state.
+  void TakeColour(platform::TColor colour);
+  // Where the screen cannot be read live: a still picture of it, else the desktop's own
+  // picker, else a word to the user.
+  void PickWithoutLiveScreen();
+  void SampleFrozen(QPoint at);
+  void EndFrozenPick();
+
+  platform::FrozenScreen* frozen_ = nullptr;
+  QString foreBeforePick_, backBeforePick_;
 
   QRect foreSwatch_;
   QRect backSwatch_;

@@ -15,6 +15,13 @@ packages=(
   clang libclang-rt-dev clang-format
   # the virtual X server, a window manager, and the tools that drive and photograph the program
   xvfb xauth xdotool xclip x11-utils imagemagick openbox
+  # a headless Wayland desktop for the screen picker and screen copy there: sway with its
+  # background helper, a session bus, PipeWire, the desktop portal with its wlr backend (which
+  # takes screenshots with grim) and gtk backend; Qt's Wayland platform, the clipboard tools,
+  # jq for sway's window tree, and what the tests' virtual-pointer client is built with
+  sway swaybg dbus-daemon dbus-bin pipewire grim slurp
+  xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  qt6-wayland wl-clipboard jq libwayland-dev libwayland-bin util-linux
   # headless Chromium, which checks the HTML the program writes
   chromium
   # the JPEG library's own cjpeg and djpeg: oracles of the codec tests and peers of its benchmark

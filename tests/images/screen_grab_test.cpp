@@ -3,8 +3,11 @@
 // while the window is off the screen.
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/Startform.h"
 #include "images/ScreenGrab.h"
@@ -262,6 +265,80 @@ TEST_F(ScreenGrabTest, TheWaitKeepsHandlingEvents) {
   WaitMilliseconds(1000);  // out of range: no wait
   WaitMilliseconds(0);
   EXPECT_EQ(clock.now, before);
+}
+
+TEST_F(ScreenGrabTest, WhereNothingReadsTheScreenTheUserIsToldAndNothingIsCopied) {
+  const QString told =
+      "This desktop does not let programs read the screen, so nothing can be copied from it.";
+  screen.readable = false;
+  Mark({600, 500}, {450, 400});
+  clipboard.SetText(QStringLiteral("kept"));
+  Click(w->bb9ClipboardCopy);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].title, "Copy Screen");
+  EXPECT_EQ(dialogs.asked[0].text, told);
+  EXPECT_EQ(clipboard.Text(), QStringLiteral("kept"));
+  EXPECT_TRUE(w->isVisible());
+  Click(w->bb9CopyToFile);
+  ASSERT_EQ(dialogs.asked.size(), 2u);  // told again, and no save dialog
+  EXPECT_EQ(dialogs.asked[1].kind, platform::FakeDialogs::Asked::Message);
+
+  // Where the corners are marked on a picture of the screen, the press says so at once.
+  screen.reading = platform::ScreenReading::Snapshot;
+  w->TopSet = false;
+  QTest::mousePress(w, Qt::LeftButton, {}, QPoint(175, 20));
+  EXPECT_EQ(dialogs.asked.back().text, told);
+  EXPECT_EQ(w->Frozen(), nullptr);
+  EXPECT_FALSE(w->TopSet);
+}
+
+TEST_F(ScreenGrabTest, OnAPictureOfTheScreenCornersAreMarkedWithAClick) {
+  screen.reading = platform::ScreenReading::Snapshot;
+  screen.clientOrigin = {};  // a window does not know where it is
+  // The picture of the desktop as the window system places its screens.
+  screen.picture =
+      QImage(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32);
+  for (int y = 0; y < screen.picture.height(); ++y)
+    for (int x = 0; x < screen.picture.width(); ++x) screen.picture.setPixel(x, y, Marker(x, y));
+  const auto mark = [&](QPoint square, QPoint at) {
+    QTest::mousePress(w, Qt::LeftButton, {}, square);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, square);
+    ASSERT_NE(w->Frozen(), nullptr);
+    QWindow* picture = w->Frozen()->Windows().front();
+    QTest::mouseMove(picture, at - QPoint(3, 4));
+    QTest::mousePress(picture, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, at);
+    Pump();
+    EXPECT_EQ(w->Frozen(), nullptr);
+  };
+  mark({175, 20}, {300, 250});
+  EXPECT_TRUE(w->TopSet);
+  EXPECT_EQ(QPoint(w->CornerX1, w->CornerY1), QPoint(300, 250));
+  EXPECT_EQ(w->TopText, QStringLiteral("300,250   "));
+
+  // The text follows the pointer; Escape leaves the corner and its text as they were.
+  const QImage before = SquareContents(true);
+  QTest::mousePress(w, Qt::LeftButton, {}, QPoint(175, 20));
+  QWindow* picture = w->Frozen()->Windows().front();
+  QTest::mouseMove(picture, QPoint(41, 42));
+  EXPECT_EQ(w->TopText, QStringLiteral("41,42     "));
+  EXPECT_NE(SquareContents(true), before);
+  QTest::keyClick(picture, Qt::Key_Escape);
+  Pump();
+  EXPECT_EQ(w->Frozen(), nullptr);
+  EXPECT_EQ(w->TopText, QStringLiteral("300,250   "));
+  EXPECT_EQ(SquareContents(true), before);
+  EXPECT_EQ(QPoint(w->CornerX1, w->CornerY1), QPoint(300, 250));
+
+  // The corners in the other order; the copy is taken afresh, with the window hidden.
+  mark({175, 65}, {120, 100});
+  bool visibleAtGrab = true;
+  screen.onGrab = [&] { visibleAtGrab = w->isVisible(); };
+  Click(w->bb9ClipboardCopy);
+  EXPECT_FALSE(visibleAtGrab);
+  ExpectShowsArea(clipboard.image, QRect(120, 100, 180, 150));
+  EXPECT_EQ(screen.snapshots, 3);  // one picture a corner
+  EXPECT_EQ(screen.grabs, 1);      // and the copy read afresh
 }
 
 TEST_F(ScreenGrabTest, MainMenuAndQuit) {

@@ -1,6 +1,9 @@
 // The screen colour picker driven as a user does, over a fake screen with a known picture.
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "app/Startform.h"
 #include "colour/All.h"
@@ -24,13 +27,25 @@ QString ScreenText(int x, int y) {
   return QString::asprintf("%02X%02X%02X", qRed(p), qGreen(p), qBlue(p));
 }
 
+void PaintScreenPixels(QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, ScreenPixel(x, y));
+}
+
+// A mouse event at a point of a window given in fractions of a point, as Wayland gives it.
+void SendMouse(QWindow* window, QEvent::Type type, QPointF at,
+               Qt::MouseButton button = Qt::NoButton) {
+  const Qt::MouseButtons held =
+      type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::MouseButtons();
+  QMouseEvent event(type, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &event);
+}
+
 class PickerTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    for (int y = 0; y < screen.picture.height(); ++y)
-      for (int x = 0; x < screen.picture.width(); ++x)
-        screen.picture.setPixel(x, y, ScreenPixel(x, y));
+    PaintScreenPixels(screen.picture);
     screen.clientOrigin = kOrigin;
     picker = fo6Picker;
     Click(fo1Start->bu1Picker);
@@ -48,6 +63,19 @@ class PickerTest : public WindowTest {
   TColor Surface(int x, int y) { return PixelAt(picker, x, y); }
   TColor SwatchInside(const QRect& swatch) {
     return Surface(swatch.center().x(), swatch.center().y());
+  }
+
+  // The desktop as a Wayland session shows it: only a picture of it can be had, at `scale`
+  // pixels a point of the window system's screen.
+  void ReadOnlyAsAPicture(int scale = 1) {
+    screen.reading = platform::ScreenReading::Snapshot;
+    screen.picture =
+        QImage(QGuiApplication::primaryScreen()->geometry().size() * scale, QImage::Format_RGB32);
+    PaintScreenPixels(screen.picture);
+  }
+  // The still picture's window on the primary screen.
+  QWindow* FrozenWindow() {
+    return picker->Frozen() ? picker->Frozen()->Windows().front() : nullptr;
   }
 
   static constexpr QPoint kOrigin{200, 108};
@@ -289,6 +317,126 @@ TEST_F(PickerTest, QuitAndCloseEndTheProgram) {
   Pump();
   EXPECT_EQ(application.terminations, 2);
   EXPECT_TRUE(picker->SampleImage.isNull());
+}
+
+TEST_F(PickerTest, WhereNothingReadsTheScreenTheUserIsToldAndNoColourChanges) {
+  screen.readable = false;
+  for (const auto reading : {platform::ScreenReading::Live, platform::ScreenReading::Snapshot}) {
+    screen.reading = reading;
+    dialogs.asked.clear();
+    DragToScreen(Qt::LeftButton, {300, 400});
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].title, "Screen colour picker");
+    EXPECT_EQ(dialogs.asked[0].text,
+              "This desktop does not let programs read the screen, so no colour can be picked "
+              "from it.");
+    EXPECT_EQ(picker->ed6Hexval->text(), "FFFFFF");
+    EXPECT_EQ(SharedForeHex, "FFFFFF");
+    EXPECT_EQ(SwatchInside(picker->ForeSwatch()), platform::kWhite);
+    EXPECT_EQ(Surface(36, 38), platform::kWindowColour);  // no view of an empty picture
+    EXPECT_FALSE(picker->Picking);
+    EXPECT_EQ(picker->Frozen(), nullptr);
+  }
+  EXPECT_EQ(screen.colourPicks, 2);  // the desktop's own picker was asked, and had nothing
+}
+
+TEST_F(PickerTest, TheDesktopsOwnPickerGivesOneColourWhereNoPictureCanBeHad) {
+  screen.reading = platform::ScreenReading::Snapshot;
+  screen.readable = false;
+  screen.pickedColour = platform::RGBValue(0x12, 0x34, 0x56);
+  PressAt(picker, 20, 20, Qt::RightButton);
+  ReleaseAt(picker, 20, 20, Qt::RightButton);
+  EXPECT_EQ(picker->ed6back->text(), "123456");
+  EXPECT_EQ(SharedBackHex, "123456");
+  EXPECT_EQ(SwatchInside(picker->BackSwatch()), platform::RGBValue(0x12, 0x34, 0x56));
+  EXPECT_EQ(picker->ed6Hexval->text(), "FFFFFF");
+  EXPECT_EQ(Surface(36, 38), platform::kWindowColour);  // one colour, no view around it
+  EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(PickerTest, OnAPictureOfTheScreenThePointerPicksAsOnTheLiveScreen) {
+  ReadOnlyAsAPicture();
+  PressAt(picker, 20, 20, Qt::LeftButton);
+  ReleaseAt(picker, 20, 20, Qt::LeftButton);  // the pick goes on over the picture
+  ASSERT_NE(FrozenWindow(), nullptr);
+  EXPECT_TRUE(FrozenWindow()->isVisible());
+  EXPECT_TRUE(picker->Picking);
+  EXPECT_EQ(screen.snapshots, 1);
+
+  // Moves with no button follow the side of the press, from the one picture.
+  QTest::mouseMove(FrozenWindow(), QPoint(300, 400));
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(300, 400));
+  EXPECT_EQ(SharedForeHex, ScreenText(300, 400));
+  EXPECT_EQ(SwatchInside(picker->ForeSwatch()), platform::FromQRgb(ScreenPixel(300, 400)));
+  EXPECT_EQ(Surface(34, 36), platform::FromQRgb(ScreenPixel(300, 400)));  // the zoom's centre
+  EXPECT_EQ(Surface(36, 36), platform::kBlack);                           // its cross-hair
+  QTest::mouseMove(FrozenWindow(), QPoint(2, 3));  // the sample stops at the screen's edge
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(5, 5));
+  EXPECT_EQ(screen.snapshots, 1);
+  EXPECT_EQ(screen.grabs, 0);
+
+  // A click with another button picks the background, and the foreground, which only
+  // followed the pointer, gets its colour back.
+  QTest::mousePress(FrozenWindow(), Qt::RightButton, {}, QPoint(301, 402));
+  QTest::mouseRelease(FrozenWindow(), Qt::RightButton, {}, QPoint(301, 402));
+  Pump();
+  EXPECT_EQ(picker->ed6back->text(), ScreenText(301, 402));
+  EXPECT_EQ(picker->PickerBackHex, ScreenText(301, 402));
+  EXPECT_EQ(picker->ed6Hexval->text(), "FFFFFF");
+  EXPECT_EQ(SharedForeHex, "FFFFFF");
+  EXPECT_EQ(picker->Frozen(), nullptr);
+  EXPECT_FALSE(picker->Picking);
+
+  // The left button, pressed on the picture and dragged, keeps the last colour.
+  PressAt(picker, 20, 20, Qt::LeftButton);
+  QTest::mousePress(FrozenWindow(), Qt::LeftButton, {}, QPoint(50, 60));
+  QTest::mouseMove(FrozenWindow(), QPoint(70, 80));
+  QTest::mouseRelease(FrozenWindow(), Qt::LeftButton, {}, QPoint(70, 80));
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(70, 80));
+  EXPECT_EQ(picker->ed6back->text(), ScreenText(301, 402));
+}
+
+TEST_F(PickerTest, EscapeOnThePicturePutsBothColoursBack) {
+  ReadOnlyAsAPicture();
+  DragToScreen(Qt::RightButton, {});  // a press, no pick yet
+  QTest::mouseMove(FrozenWindow(), QPoint(100, 100));
+  QTest::mousePress(FrozenWindow(), Qt::LeftButton, {}, QPoint(120, 130));
+  QTest::mouseRelease(FrozenWindow(), Qt::LeftButton, {}, QPoint(120, 130));
+  ASSERT_EQ(picker->ed6Hexval->text(), ScreenText(120, 130));
+
+  PressAt(picker, 20, 20, Qt::RightButton);
+  QTest::mouseMove(FrozenWindow(), QPoint(200, 210));
+  ASSERT_EQ(picker->ed6back->text(), ScreenText(200, 210));
+  QTest::keyClick(FrozenWindow(), Qt::Key_Escape);
+  Pump();
+  EXPECT_EQ(picker->Frozen(), nullptr);
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(120, 130));
+  EXPECT_EQ(picker->ed6back->text(), "FFFFFF");
+  EXPECT_EQ(SharedBackHex, "FFFFFF");
+  EXPECT_EQ(SwatchInside(picker->BackSwatch()), platform::kWhite);
+}
+
+TEST_F(PickerTest, AtAScaleOfTwoThePixelUnderThePointerIsTakenExactly) {
+  ReadOnlyAsAPicture(2);
+  PressAt(picker, 20, 20, Qt::LeftButton);
+  // Half a point apart: two neighbouring pixels of the picture.
+  for (const auto& [at, pixel] : {std::pair{QPointF(100, 50), QPoint(200, 100)},
+                                  std::pair{QPointF(100.5, 50.5), QPoint(201, 101)}}) {
+    SendMouse(FrozenWindow(), QEvent::MouseMove, at);
+    EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(pixel.x(), pixel.y()));
+  }
+}
+
+TEST_F(PickerTest, TheCopyOfThePickerOnThePictureKeepsOutOfThePointersWay) {
+  ReadOnlyAsAPicture();
+  PressAt(picker, 20, 20, Qt::LeftButton);
+  const QRect first = picker->Frozen()->MirrorPlace();
+  EXPECT_EQ(first, QRect(QPoint(8, 8), picker->size()));
+  QTest::mouseMove(FrozenWindow(), QPoint(400, 400));
+  EXPECT_EQ(picker->Frozen()->MirrorPlace(), first);
+  QTest::mouseMove(FrozenWindow(), first.center());
+  EXPECT_GT(picker->Frozen()->MirrorPlace().left(), first.center().x() + 48);
+  EXPECT_EQ(picker->ed6Hexval->text(), ScreenText(first.center().x(), first.center().y()));
 }
 
 }  // namespace
