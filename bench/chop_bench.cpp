@@ -5,6 +5,8 @@
 //    start to end);
 //  - saving it as 625 BMP segments beside writing the whole picture as one BMP file (with
 //    the sync of every single save, and without it, as the segments are written);
+//  - the segments replace those of the run before, as the peers replace their files;
+//    "new-files" saves into a folder without them (a picture's first save);
 //  - loading the JPEG into the chopper beside djpeg decoding it (a process);
 //  - one step of the horizontal scroll bar and one cut placed by the mouse on the loaded
 //    picture: the redraw of the view (the window system's own painting is not timed).
@@ -92,6 +94,22 @@ void Segments(benchmark::State& state, const char* chosen) {
   const ChopNames names = *ChopNamesFor(In(chosen));
   for (auto _ : state)
     if (!SaveChop(photo, columns, rows, names)) state.SkipWithError("the save failed");
+}
+
+// The same into a folder without the files of an earlier save (the first save of a
+// picture); the files are removed between the timed saves.
+void SegmentsAnew(benchmark::State& state, const char* chosen) {
+  CutList columns, rows;
+  Cuts(columns, rows);
+  const ChopNames names = *ChopNamesFor(In(chosen));
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int r = 1; r <= rows.Count(); ++r)
+      for (int c = 1; c <= columns.Count(); ++c) QFile::remove(names.SegmentPath(r, c));
+    QFile::remove(names.htmlPath);
+    state.ResumeTiming();
+    if (!SaveChop(photo, columns, rows, names)) state.SkipWithError("the save failed");
+  }
 }
 
 // Where the time of the segments goes: the same 625 encodes into memory, no file.
@@ -234,12 +252,16 @@ int main(int argc, char** argv) {
     b->UseRealTime()->MeasureProcessCPUTime();
   };
   wall(benchmark::RegisterBenchmark("JpegSegments625/ours", Segments, "segments/cut.jpg"));
+  wall(benchmark::RegisterBenchmark("JpegSegments625/ours-new-files", SegmentsAnew,
+                                    "segments/new.jpg"));
   wall(benchmark::RegisterBenchmark("JpegSegments625/encodes-only", SegmentEncodesOnly));
   wall(benchmark::RegisterBenchmark("JpegWhole/libjpeg-turbo", WholeJpegLibjpeg));
   ms(benchmark::RegisterBenchmark("JpegSegments625/convert-crop", ConvertCrop)
          ->UseManualTime()
          ->Iterations(3));
   wall(benchmark::RegisterBenchmark("BmpSegments625/ours", Segments, "segments/cut.bmp"));
+  wall(benchmark::RegisterBenchmark("BmpSegments625/ours-new-files", SegmentsAnew,
+                                    "segments/new.bmp"));
   wall(benchmark::RegisterBenchmark("BmpWhole/ours", WholeBmp));
   wall(benchmark::RegisterBenchmark("BmpWhole/ours-unsynced", WholeBmpUnsynced));
   ms(benchmark::RegisterBenchmark("Load/ours", LoadOurs));

@@ -348,7 +348,12 @@ void BmpRowWriter::WriteRow(int y, const uchar* pixels) {
   const qint64 offset = offBits_ + qint64(height_ - 1 - y) * rowBytes_;
   if (out_.pos() != offset && !out_.seek(offset))
     throw WriteError(QStringLiteral("The file could not be written: %1.").arg(out_.errorString()));
-  std::memcpy(row_.data(), pixels, size_t(width_) * (bits_ / 8));  // the padding stays 0
+  const size_t bytes = size_t(width_) * (bits_ / 8);
+  if (qint64(bytes) == rowBytes_) {  // no padding: the row as it is
+    Put(reinterpret_cast<const char*>(pixels), rowBytes_);
+    return;
+  }
+  std::memcpy(row_.data(), pixels, bytes);  // the padding stays 0
   Put(reinterpret_cast<const char*>(row_.data()), rowBytes_);
 }
 
