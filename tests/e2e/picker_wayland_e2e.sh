@@ -7,15 +7,16 @@
 # stripes side by side, told apart also at an output scale of 2, where a program pixel
 # covers two screen pixels. While the pointer is over the still picture, the copy of the
 # picker shown on it follows. The time from the press to the still picture on the screen is
-# printed.
+# printed. Given a second output, it stands right of the first in another colour, and the
+# still picture covers both: pixels either side of the border between them are picked.
 #
-# usage: picker_wayland_e2e.sh PROGRAM POINTER SOURCE_DIR WIDTHxHEIGHT SCALE
+# usage: picker_wayland_e2e.sh PROGRAM POINTER SOURCE_DIR WIDTHxHEIGHT SCALE [WIDTHxHEIGHT]
 set -uo pipefail
-size=${4:-1920x1080} scale=${5:-1}
+size=${4:-1920x1080} scale=${5:-1} second=${6:-}
 # shellcheck source=tests/e2e/wayland_lib.sh
 source "$(dirname "$0")/wayland_lib.sh"
 
-BACKGROUND=3366CC STRIPE1=21C47E STRIPE2=E0B010
+BACKGROUND=3366CC STRIPE1=21C47E STRIPE2=E0B010 SECOND_BACKGROUND=CC6633
 width=${size%x*} height=${size#*x}
 # Client points, in the program's pixels.
 colours_tab=(134 78)
@@ -38,11 +39,11 @@ convert -size "$size" "xc:#$BACKGROUND" \
   -fill "#$STRIPE1" -draw "rectangle $stripe_x,$((stripe_y - 40)) $stripe_x,$((stripe_y + 40))" \
   -fill "#$STRIPE2" -draw "rectangle $((stripe_x + 1)),$((stripe_y - 40)) $((stripe_x + 1)),$((stripe_y + 40))" \
   "$work/background.png" || fail "cannot make the background"
-wl_start "$size@$scale:$work/background.png"
+wl_start "$size@$scale:$work/background.png" ${second:+"$second@1:#$SECOND_BACKGROUND"}
 
 screen_pixel() {  # physical x, y: the colour the desktop shows there
   grim "$work/screen.png" || fail "grim cannot read the screen"
-  convert "$work/screen.png" -format "%[hex:p{$1,$2}]" info:
+  convert "$work/screen.png" -alpha off -format "%[hex:p{$1,$2}]" info:
 }
 [ "$(screen_pixel $stripe_x $stripe_y)$(screen_pixel $((stripe_x + 1)) $stripe_y)" = "$STRIPE1$STRIPE2" ] ||
   fail "the desktop does not show the background's stripes where they were drawn"
@@ -99,6 +100,13 @@ pick left "$stripe_x" "$stripe_y"
 expect_copy "${fore_copy[@]}" "$STRIPE1" "left click on the first one-pixel stripe"
 pick left $((stripe_x + 1)) "$stripe_y"
 expect_copy "${fore_copy[@]}" "$STRIPE2" "left click on the second one-pixel stripe"
+
+if [ -n "$second" ]; then
+  pick left "$width" 10
+  expect_copy "${fore_copy[@]}" "$SECOND_BACKGROUND" "left click on the second output's first column"
+  pick right $((width - 1)) 10
+  expect_copy "${back_copy[@]}" "$BACKGROUND" "right click on the first output's last column"
+fi
 
 click_client "$picker" "$scale" "${quit_button[@]}"
 expect_clean_exit '"Quit"'

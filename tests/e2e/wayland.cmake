@@ -48,3 +48,10 @@ foreach(case "1;1920x1080" "2;1280x1024")
                          RESOURCE_LOCK portal_screenshot)
   endforeach()
 endforeach()
+# Two outputs side by side, the still picture over both.
+add_test(NAME e2e.wayland_picker_two_outputs
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/picker_wayland_e2e.sh
+                 $<TARGET_FILE:tessary> $<TARGET_FILE:wayland_pointer> ${PROJECT_SOURCE_DIR}
+                 1280x1024 1 640x480)
+set_tests_properties(e2e.wayland_picker_two_outputs PROPERTIES
+                     LABELS e2e TIMEOUT 120 SKIP_RETURN_CODE 77 RESOURCE_LOCK portal_screenshot)
