@@ -8,8 +8,9 @@
 #include "images/bmp_codec.h"
 
 // Conversions to a file of the other format stream: rows go from the decoder to the encoder
-// as they come (into a BMP a block of them at a time), so neither picture is held whole (the JPEG library still keeps what it
-// needs, such as a progressive file's coefficients). Other outputs go through the picture.
+// as they come (into a BMP a block of them at a time), so neither picture is held whole (the
+// JPEG library still keeps what it needs, such as a progressive file's coefficients). Other
+// outputs go through the picture.
 
 namespace {
 
