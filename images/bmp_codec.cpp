@@ -344,6 +344,13 @@ void BmpRowWriter::Put(const char* data, qint64 count) {
     throw WriteError(QStringLiteral("The file could not be written: %1.").arg(out_.errorString()));
 }
 
+void BmpRowWriter::WriteRows(int bottom, int count, const uchar* rows) {
+  const qint64 offset = offBits_ + qint64(height_ - 1 - bottom) * rowBytes_;
+  if (out_.pos() != offset && !out_.seek(offset))
+    throw WriteError(QStringLiteral("The file could not be written: %1.").arg(out_.errorString()));
+  Put(reinterpret_cast<const char*>(rows), rowBytes_ * count);
+}
+
 void BmpRowWriter::WriteRow(int y, const uchar* pixels) {
   const qint64 offset = offBits_ + qint64(height_ - 1 - y) * rowBytes_;
   if (out_.pos() != offset && !out_.seek(offset))

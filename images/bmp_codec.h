@@ -68,6 +68,11 @@ class BmpRowWriter {
  public:
   BmpRowWriter(QIODevice& out, int width, int height, const QList<QRgb>& colours = {});
   void WriteRow(int y, const uchar* pixels);
+  // Bytes of a row in the file, padding included.
+  qint64 RowBytes() const { return rowBytes_; }
+  // `count` rows as the file holds them (padded, bottom row first), from row `bottom` up to
+  // row bottom - count + 1: one write for many rows.
+  void WriteRows(int bottom, int count, const uchar* rows);
 
  private:
   void Put(const char* data, qint64 count);

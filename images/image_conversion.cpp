@@ -1,14 +1,16 @@
 #include "images/image_conversion.h"
 
 #include <QFile>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "images/bmp_codec.h"
 
 // Conversions to a file of the other format stream: rows go from the decoder to the encoder
-// one at a time, so neither picture is held whole (the JPEG library still keeps what it
-// needs, such as a progressive file's coefficients). Other outputs go through the picture.
+// as they come (into a BMP a block of them at a time), so neither picture is held whole (the
+// JPEG library still keeps what it needs, such as a progressive file's coefficients). Other
+// outputs go through the picture.
 
 namespace {
 
@@ -28,21 +30,34 @@ Conversion Write(const DecodedPicture& picture, const QString& path) {
   return {WriteImageFile(picture.image, path), picture.damaged, picture.damage};
 }
 
-// Decoded JPEG rows written straight into their place in a 24-bit BMP file.
+// Decoded JPEG rows written straight into their place in a 24-bit BMP file. The decoder
+// gives rows top first and the file holds them bottom first: a block of rows is decoded into
+// the file's order and written at once, sparing a seek and a write for every row.
 class BmpFileSink : public JpegRowSink {
  public:
   explicit BmpFileSink(QIODevice& out) : out_(out) {}
   void Start(int width, int height, const QList<QRgb>&) override {
     writer_.emplace(out_, width, height);
-    row_.resize(size_t(width) * 3);
+    height_ = height;
+    blockRows_ = int(std::max<qint64>(1, kBlockBytes / writer_->RowBytes()));
+    block_.assign(size_t(writer_->RowBytes() * std::min(blockRows_, height)), 0);  // padding 0
   }
-  uchar* Row(int) override { return row_.data(); }
-  void RowDone(int y) override { writer_->WriteRow(y, row_.data()); }
+  uchar* Row(int y) override {
+    return block_.data() + size_t(writer_->RowBytes() * (Bottom(y) - y));
+  }
+  void RowDone(int y) override {
+    const int top = y - y % blockRows_;
+    if (y == Bottom(y)) writer_->WriteRows(y, y - top + 1, block_.data());
+  }
 
  private:
+  static constexpr qint64 kBlockBytes = 256 * 1024;
+  // The lowest row of y's block.
+  int Bottom(int y) const { return std::min(y - y % blockRows_ + blockRows_, height_) - 1; }
   QIODevice& out_;
   std::optional<BmpRowWriter> writer_;
-  std::vector<uchar> row_;
+  int height_ = 0, blockRows_ = 1;
+  std::vector<uchar> block_;
 };
 
 }  // namespace
