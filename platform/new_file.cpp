@@ -1,15 +1,16 @@
 #include "platform/new_file.h"
 
 #include <QFile>
-#include <filesystem>
-#include <system_error>
-#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
+#else
+#include <filesystem>
+#include <system_error>
 #endif
 
 namespace platform {
@@ -65,7 +66,8 @@ QString ReplaceFile(const QString& from, const QString& to) {
 #ifdef RENAME_EXCHANGE
   if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) ==
       0) {
-    // `from` now names the earlier file. A folder is swapped back and refused below.
+    // `from` now names the earlier file. One that cannot be removed (a folder) is swapped
+    // back, and the ordinary rename below decides.
     if (::unlink(source.constData()) == 0 || errno == ENOENT) return {};
     ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE);
   }
