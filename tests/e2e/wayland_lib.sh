@@ -150,15 +150,15 @@ wl_start() {
   export WLR_HEADLESS_OUTPUTS=$#
   export QT_QPA_PLATFORM=wayland GDK_BACKEND=wayland NO_AT_BRIDGE=1 GTK_A11Y=none
 
-  local spec n=0 x=0 width=0 height=0 size scale background w h
+  local output n=0 x=0 width=0 height=0 size scale background w h
   {
     echo "xwayland disable"
     echo "default_border none"
     echo "default_floating_border none"
     echo "focus_follows_mouse no"
-    for spec in "$@"; do
+    for output in "$@"; do
       n=$((n + 1))
-      size=${spec%%@*} scale=${spec#*@} scale=${scale%%:*} background=${spec#*:}
+      size=${output%%@*} scale=${output#*@} scale=${scale%%:*} background=${output#*:}
       w=${size%x*} h=${size#*x}
       if [[ $background == '#'* ]]; then
         background="$background solid_color"
