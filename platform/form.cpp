@@ -176,18 +176,26 @@ void Form::FormMouseDown(MouseButton, int, int) {}
 void Form::FormMouseMove(int, int) {}
 void Form::FormMouseUp(MouseButton, int, int) {}
 
+// The client pixel drawn under the pointer: the device pixel at the position belongs to the
+// client pixel whose block holds its centre, as the canvas paints it.
+QPoint Form::ClientPixelAt(const QPointF& position) const {
+  const qreal s = devicePixelRatioF();
+  auto client = [s](qreal v) { return int(std::floor((std::round(v * s) + 0.5) / s)); };
+  return QPoint(client(position.x()), client(position.y())) - ClientOrigin();
+}
+
 void Form::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint() - ClientOrigin();
+  const QPoint p = ClientPixelAt(e->position());
   FormMouseDown(ToMouseButton(e->button()), p.x(), p.y());
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint() - ClientOrigin();
+  const QPoint p = ClientPixelAt(e->position());
   FormMouseMove(p.x(), p.y());
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint() - ClientOrigin();
+  const QPoint p = ClientPixelAt(e->position());
   FormMouseUp(ToMouseButton(e->button()), p.x(), p.y());
 }
 

@@ -101,6 +101,8 @@ class Form : public QWidget {
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // The client pixel drawn where a mouse event's position lies.
+  QPoint ClientPixelAt(const QPointF& position) const;
   // Moves a window that is about to replace this one to where this one is.
   void PlaceInMyStead(Form* target) const;
   // The surface is made when the window first draws: most windows of a run are never

@@ -3,6 +3,7 @@
 // pixels.
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 
 #include "platform/form.h"
@@ -49,6 +50,37 @@ TEST_F(AtScale, TheScreenIsReadOneImagePixelAScreenPixel) {
 }
 
 // A hint or note in a box of its own shows every line of its text, whatever the scale.
+// A press reaches the window at the client pixel drawn under the pointer: painted grids are
+// hit-tested on the position, so at a scale factor a device pixel of the window colour left
+// of a cell must not pick the cell, nor the last device pixel of its pick area miss it.
+TEST_F(AtScale, APressIsAtTheClientPixelDrawnUnderThePointer) {
+  struct Recorder : Form {
+    Recorder() : Form(QStringLiteral("Presses"), 60, 60) {}
+    QPoint at{-1, -1};
+    void FormMouseDown(MouseButton, int x, int y) override { at = {x, y}; }
+  } window;
+  window.show();
+  Pump();
+  // Each client column and row painted in a colour of its own.
+  Canvas& cv = window.canvas();
+  for (int v = 0; v < 20; ++v) {
+    cv.brush = Brush{RGBValue(v, 0, 0), BrushStyle::Solid};
+    cv.FillRect(v, 0, v + 1, 20);
+  }
+  const QImage& surface = window.Surface();
+  const qreal s = surface.devicePixelRatio();
+  for (int i = 0; i < int(19 * s); ++i) {
+    const QPointF pos(i / s, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, window.mapToGlobal(pos), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, window.mapToGlobal(pos),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &release);
+    EXPECT_EQ(window.at.x(), qRed(surface.pixel(i, 0))) << "device pixel " << i << ", scale " << s;
+  }
+}
+
 TEST_F(WindowsAtScale, EveryWrappedLabelShowsItsWholeText) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     for (const QLabel* label : window->findChildren<QLabel*>()) {
