@@ -92,6 +92,15 @@ std::optional<TColor> QtDialogs::HslColour(QWidget* owner, TColor initial) {
   return dialog.Colour();
 }
 
+namespace {
+// Where several foundries supply one family, Qt names it "Family [foundry]"; the face name
+// is the family alone.
+QString FaceName(const QString& family) {
+  const qsizetype bracket = family.lastIndexOf(QStringLiteral(" ["));
+  return bracket > 0 && family.endsWith(QLatin1Char(']')) ? family.left(bracket) : family;
+}
+}  // namespace
+
 std::optional<Font> QtDialogs::FontChoice(QWidget* owner, const Font& initial) {
   bool ok = false;
   QFont start = initial.ToQFont();
@@ -102,7 +111,7 @@ std::optional<Font> QtDialogs::FontChoice(QWidget* owner, const Font& initial) {
   const QFont chosen = QFontDialog::getFont(&ok, start, owner);
   if (!ok) return std::nullopt;
   Font f = initial;
-  f.name = chosen.family();
+  f.name = FaceName(chosen.family());
   f.size = chosen.pointSize() > 0 ? chosen.pointSize() : (chosen.pixelSize() * 72 + 48) / 96;
   f.height = 0;
   f.bold = chosen.bold();

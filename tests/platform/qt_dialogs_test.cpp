@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +39,27 @@ TEST_F(QtDialogsTest, TheFontDialogOpensOnTheNormalStyleOfTheWindowFont) {
   EXPECT_EQ(shown.style(), QFont::StyleNormal);
   EXPECT_EQ(shown.weight(), QFont::Normal);
   EXPECT_EQ(shown.pointSize(), 8);
+}
+
+// Where one family comes from several foundries the dialog lists "Family [foundry]"; the
+// chosen font's face name is the family alone, as a page's font-family needs it.
+TEST_F(QtDialogsTest, TheChosenFontIsNamedByItsFamilyWithoutTheFoundry) {
+  QString listed;
+  for (const QString& family : QFontDatabase::families())
+    if (family.endsWith(QLatin1Char(']')) && family.contains(QStringLiteral(" ["))) {
+      listed = family;
+      break;
+    }
+  if (listed.isEmpty()) GTEST_SKIP() << "no family here comes from two foundries";
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentFont(QFontDatabase::font(listed, QString(), 12));
+    dialog->accept();
+  });
+  const std::optional<Font> chosen = QtDialogs().FontChoice(nullptr, Font{});
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->name, listed.left(listed.indexOf(QStringLiteral(" ["))));
 }
 
 // The open dialog shows each filter's label exactly as the program gives it, and its
