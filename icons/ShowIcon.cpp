@@ -229,6 +229,18 @@ Tfo8Icons::Tfo8Icons() : Form(QStringLiteral("32 pixel Icon extraction"), 430, 3
   lb8Size->OnMouseUp = [this](MouseButton) { lb8SizeClick(); };
   lb8Border->OnMouseUp = [this](MouseButton) { lb8BorderClick(); };
   lb8Bevels->OnMouseUp = [this](MouseButton) { lb8BevelsClick(); };
+  // The option lists open with the focus: a key that moves the selection chooses as a click
+  // does, so that the panel always shows what the list shows.
+  lb8Size->OnKeyUp = [this](int) {
+    if (lb8Size->SelectedIndex() + 1 != pa8IconButton->frame.bevelWidth) lb8SizeClick();
+  };
+  lb8Border->OnKeyUp = [this](int) {
+    if (lb8Border->SelectedIndex() != pa8IconButton->frame.borderWidth) lb8BorderClick();
+  };
+  lb8Bevels->OnKeyUp = [this](int) {
+    if (lb8Bevels->SelectedIndex() != (BevelListForInner ? InnerBevelChoice : OuterBevelChoice))
+      lb8BevelsClick();
+  };
   pa8IconButton->OnClick = [this] { pa8IconButtonClick(); };
   sg8Icons32->OnEnter = [this] { sg8Icons32Enter(); };
   sg8Icons32->OnExit = [this] { sg8Icons32Exit(); };

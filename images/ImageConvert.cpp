@@ -57,12 +57,14 @@ TfoBConvertImage::TfoBConvertImage() : Form(QStringLiteral("Image file converter
                        QStringLiteral("Return to main menu"));
   buBQuit = MakeButton(this, QStringLiteral("Quit"), 24, 164);
   odBInBMP.request.title = QStringLiteral("Open input bitmap BMP file");
+  odBInBMP.request.defaultExt = QStringLiteral(".bmp");
   odBInBMP.request.filter = QStringLiteral("Bitmap (*.bmp)|*.bmp");
   odBOutJPEG.request.title = QStringLiteral("File for created JPEG image");
   odBOutJPEG.request.defaultExt = QStringLiteral("jpg");
   odBOutJPEG.request.filter = QStringLiteral("JPG (*.jpg)|*.jpg");
   odBOutJPEG.request.overwritePrompt = true;
   odBInJPEG.request.title = QStringLiteral("Open input JPEG file");
+  odBInJPEG.request.defaultExt = QStringLiteral("jpg");
   odBInJPEG.request.filter = QStringLiteral("JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg");
   odBOutBMP.request.title = QStringLiteral("File for created bitmap BMP image");
   odBOutBMP.request.defaultExt = QStringLiteral("bmp");

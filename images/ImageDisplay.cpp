@@ -38,6 +38,7 @@ TfoCShowImages::TfoCShowImages() : Form(QStringLiteral("Display JPEG and GIF ima
   odCInFiles.request.filter = QStringLiteral(
       "All images (*.jpg, *.jpeg, *.gif, *.png)|*.jpg;*.jpeg;*.gif;*.png|JPEG's "
       "(*.jpg,*.jpeg)|*.jpg;*.jpeg|GIF's (*.gif)|*.gif|PNG's (*.png)|*.png");
+  odCInFiles.request.defaultExt = QStringLiteral("jpg");
   odCInFiles.request.multiSelect = true;
   PageName = QStringLiteral("TessaryImages.htm");
   ProgramFolder = QCoreApplication::applicationDirPath();
@@ -69,8 +70,7 @@ void TfoCShowImages::buCSelectFilesClick() {
         throw ImageError(QStringLiteral("%1\n\n%2").arg(Native(path), e.Message()));
       }
     }
-    const QString folder = QFileInfo(odCInFiles.files.first()).absolutePath();
-    const QByteArray page = ImagePage(Native(folder + QLatin1Char('/')), images);
+    const QByteArray page = ImagePage(Native(PageFolder(odCInFiles.files.first())), images);
     PagePath = QDir(ProgramFolder).filePath(PageName);
     if (!WritePage(PagePath, page)) {
       PagePath = QDir(CacheFolder).filePath(PageName);

@@ -21,6 +21,11 @@ PageImage DescribeImage(const QString& path) {
   return image;
 }
 
+QString PageFolder(const QString& pickedFile) {
+  const QString folder = QFileInfo(pickedFile).absolutePath();
+  return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 QByteArray ImagePage(const QString& folder, const QList<PageImage>& images) {
   QStringList lines = {
       QStringLiteral("<HTML>"),

@@ -20,5 +20,9 @@ struct PageImage {
 // any case; others 0 by 0). Throws ImageError where the JPEG or PNG reader does.
 PageImage DescribeImage(const QString& path);
 
+// The folder of a picked file, with one trailing separator: "/home/me/pics/" for a file in
+// it, "/" (or "C:/") for a file at the root of a drive.
+QString PageFolder(const QString& pickedFile);
+
 // The whole page for images from one folder (shown as given, with its trailing separator).
 QByteArray ImagePage(const QString& folder, const QList<PageImage>& images);

@@ -44,8 +44,13 @@ QString NthFilter(const QString& qtFilter, int index) {
 
 // What every file dialog of the program shares: the labels shown as given, and patterns
 // that match names in either case (PHOTO.JPG is a JPEG as much as photo.jpg).
-void Prepare(QFileDialog& dialog, const QString& filter, int filterIndex) {
+void Prepare(QFileDialog& dialog, const QString& filter, int filterIndex,
+             const QString& defaultExt) {
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+  // A classic default extension may be given with its dot (".bmp").
+  if (!defaultExt.isEmpty())
+    dialog.setDefaultSuffix(defaultExt.startsWith(QLatin1Char('.')) ? defaultExt.mid(1)
+                                                                    : defaultExt);
   dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   const QString qtFilter = ToQtFilter(filter);
   if (!qtFilter.isEmpty()) dialog.setNameFilter(qtFilter);
@@ -58,7 +63,7 @@ std::optional<QStringList> QtDialogs::Open(QWidget* owner, const OpenRequest& r)
   QFileDialog dialog(owner, r.title, r.initialDir);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-  Prepare(dialog, r.filter, r.filterIndex);
+  Prepare(dialog, r.filter, r.filterIndex, r.defaultExt);
   if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   QStringList files = dialog.selectedFiles();
@@ -70,9 +75,8 @@ std::optional<QString> QtDialogs::Save(QWidget* owner, const SaveRequest& r) {
   QFileDialog dialog(owner, r.title, r.initialDir);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  if (!r.defaultExt.isEmpty()) dialog.setDefaultSuffix(r.defaultExt);
   if (!r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  Prepare(dialog, r.filter, r.filterIndex);
+  Prepare(dialog, r.filter, r.filterIndex, r.defaultExt);
   if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QDir::toNativeSeparators(dialog.selectedFiles().first());

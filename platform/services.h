@@ -26,6 +26,7 @@ struct OpenRequest {
   int filterIndex = 1;  // counted from 1
   QString initialDir;
   QString fileName;
+  QString defaultExt;  // added to a typed name that has none; a leading dot is allowed
   bool multiSelect = false;
   bool preview = false;  // the picture-preview form of the dialog
 };

@@ -90,7 +90,8 @@ Tfo3Names::Tfo3Names() : Form(QStringLiteral("HTML colour names"), 624, 452) {
                      "Internet Explorer versions 3.0 and higher. They may be used instead of "
                      "the RGB values for HTML colour codes. Only those enclosed in red are  "
                      "named in the HTML specifications."),
-      20, 337, 285, 87);
+      24, 358, 256, 65);
+  FitWrappedLabel(la3information);
 
   bu3ToColours = MakeButton(this, QStringLiteral("24 bit colours"), 20, 306, 90, 25,
                             QStringLiteral("To 24 bit colour selection screen"));

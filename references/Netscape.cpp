@@ -31,32 +31,34 @@ Tfo5Netscape::Tfo5Netscape() : Form(QStringLiteral("Browsers colour palettes"), 
   la5PCandMac = MakeLabel(this, QStringLiteral("PC and Macintosh"), 364, 5);
   la5Mac = MakeLabel(this, QStringLiteral("Macintosh"), 555, 5);
 
-  // The panels are a little wider than the captions need in the classic font.
-  pa5Fore = MakePanel(this, 4, 20, 140, 81);
+  pa5Fore = MakePanel(this, 10, 20, 135, 81);
   MakeLabel(pa5Fore, QStringLiteral("Foreground - left click"), 4, 6);
   MakeLabel(pa5Fore, QStringLiteral("Hex. value"), 4, 30);
   ed5Fore = MakeEdit(pa5Fore, 4, 48, 70, 21, true);
   bb5ForeCopy =
       MakeCopyButton(pa5Fore, 82, 46, QStringLiteral("Copy foreground value to clipboard"));
 
-  pa5Back = MakePanel(this, 149, 20, 149, 81);
-  MakeLabel(pa5Back, QStringLiteral("Background - right click"), 3, 6);
+  pa5Back = MakePanel(this, 155, 20, 130, 81);
+  MakeLabel(pa5Back, QStringLiteral("Background - right click"), 4, 6);
   MakeLabel(pa5Back, QStringLiteral("Hex. value"), 4, 30);
   ed5Back = MakeEdit(pa5Back, 4, 48, 70, 21, true);
   BitBtn1 = MakeCopyButton(pa5Back, 82, 46, QStringLiteral("Copy background value to clipboard"));
 
+  // The notes fill the room between the sample and the buttons, a size smaller if need be.
   la5Text1 = MakeWrappedLabel(
       this,
       QStringLiteral("Browsers use the Netscape Navigator standard and display the 216 colours "
                      "in the left panel without dithering on both PCs and Macs when configured "
                      "for 256 colours."),
-      12, 281, 284, 50);
+      16, 287, 280, 43);
   la5Text2 = MakeWrappedLabel(
       this,
       QStringLiteral("However, colours in the right panel will only display undithered on Macs "
                      "and X-windows displays, as the 256 colour SVGA colour map on a PC reserves "
                      "some colours for the system itself."),
-      12, 333, 284, 58);
+      15, 330, 281, 60);
+  FitWrappedLabel(la5Text1);
+  FitWrappedLabel(la5Text2);
 
   bu5All = MakeButton(this, QStringLiteral("24 bit Colours"), 15, 392, 90, 25,
                       QStringLiteral("To 24 bit colours selection screen"));

@@ -330,6 +330,36 @@ TEST_F(IconButtonTest, AnOptionErasesTheImageUntilTheNextClick) {
   EXPECT_EQ(PixelAt(w, 72 + 20, 165 + 20), kWindowColour);
 }
 
+// The lists open with the focus, so they are used with the keys as well: the choice a key
+// moves to is taken like a click, and the panel always agrees with what the list shows.
+TEST_F(IconButtonTest, TheOptionListsTakeAChoiceMadeWithTheKeys) {
+  ClickPanel();
+  Click(w->bb8BevelWidth);
+  QTest::keyClick(w->lb8Size, Qt::Key_Down);
+  QTest::keyClick(w->lb8Size, Qt::Key_Down);
+  EXPECT_EQ(w->lb8Size->SelectedIndex(), 2);
+  EXPECT_EQ(w->pa8IconButton->frame.bevelWidth, 3);
+  EXPECT_EQ(w->pa8IconButton->size(), QSize(44, 44));
+  EXPECT_EQ(w->pa8IconButton->caption, "Click");
+  EXPECT_EQ(PixelAt(w, 72 + 20, 165 + 20), kWindowColour);  // the image is erased
+
+  Click(w->bb8Border);
+  QTest::keyClick(w->lb8Border, Qt::Key_End);
+  EXPECT_EQ(w->pa8IconButton->frame.borderWidth, 3);
+  EXPECT_EQ(w->pa8IconButton->size(), QSize(50, 50));
+
+  Click(w->bb8OuterBevel);
+  QTest::keyClick(w->lb8Bevels, Qt::Key_Down);
+  EXPECT_EQ(w->pa8IconButton->frame.outer, icons::BevelStyle::Lowered);
+  EXPECT_EQ(w->OuterBevelChoice, 2);
+  EXPECT_EQ(w->pa8IconButton->frame.inner, icons::BevelStyle::Raised);
+  // A key that moves nothing changes nothing.
+  ClickPanel();
+  Click(w->bb8OuterBevel);
+  QTest::keyClick(w->lb8Bevels, Qt::Key_Down);
+  EXPECT_EQ(w->pa8IconButton->caption, "");
+}
+
 TEST_F(IconButtonTest, TheColourComesFromThe24BitWindow) {
   Click(w->bb8GetColour);
   EXPECT_EQ(OnlyVisibleWindow(), fo2all);

@@ -268,6 +268,17 @@ TEST_F(ChopTest, SavingAsksThenWritesTheSegmentsAndTheTable) {
   EXPECT_FALSE(QFile::exists(In("photoR1C1.jpg")));
 }
 
+TEST_F(ChopTest, SavingBeforeAnyPictureWritesOnlyTheTablesFrame) {
+  dialogs.QueueSave(In("empty.bmp"));
+  w->mmFSave->trigger();
+  Pump();
+  EXPECT_EQ(LastAsked().title, QStringLiteral("Output file advice"));
+  EXPECT_TRUE(LastAsked().text.startsWith(QStringLiteral("0 image files")));
+  EXPECT_EQ(FileBytes(In("empty.htm")),
+            QByteArray("<TABLE CELLSPACING = 0 CELLPADDING = 0 BORDER = 0>\r\n</TABLE>\r\n"));
+  EXPECT_FALSE(QFile::exists(In("emptyR1C1.bmp")));
+}
+
 TEST_F(ChopTest, SaveFailuresAreReportedWithTheFilesWritten) {
   Open(60, 30);
   ClickAt(50, 40);

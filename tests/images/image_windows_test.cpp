@@ -11,6 +11,7 @@
 #include "images/ImageDisplay.h"
 #include "images/ImageSizes.h"
 #include "images/bmp_codec.h"
+#include "images/image_page.h"
 #include "images/image_writer.h"
 #include "tests/support/photo_picture.h"
 #include "tests/support/window_fixture.h"
@@ -118,6 +119,7 @@ TEST_F(ImageWindowTest, ConverterTurnsBmpIntoJpegWithItsDialogs) {
   ASSERT_EQ(dialogs.asked.size(), 2u);
   EXPECT_EQ(dialogs.asked[0].open.title, QStringLiteral("Open input bitmap BMP file"));
   EXPECT_EQ(dialogs.asked[0].open.filter, QStringLiteral("Bitmap (*.bmp)|*.bmp"));
+  EXPECT_EQ(dialogs.asked[0].open.defaultExt, QStringLiteral(".bmp"));
   EXPECT_EQ(dialogs.asked[1].save.title, QStringLiteral("File for created JPEG image"));
   EXPECT_EQ(dialogs.asked[1].save.filter, QStringLiteral("JPG (*.jpg)|*.jpg"));
   EXPECT_EQ(dialogs.asked[1].save.defaultExt, QStringLiteral("jpg"));
@@ -144,6 +146,7 @@ TEST_F(ImageWindowTest, ConverterTurnsJpegIntoBmpOf24Or8Bits) {
   }
   EXPECT_EQ(dialogs.asked[0].open.filter,
             QStringLiteral("JPEG (*.jpg)|*.jpg|JPEG (*.jpeg)|*.jpeg"));
+  EXPECT_EQ(dialogs.asked[0].open.defaultExt, QStringLiteral("jpg"));
   EXPECT_EQ(dialogs.asked[1].save.title, QStringLiteral("File for created bitmap BMP image"));
   EXPECT_FALSE(dialogs.asked[1].save.overwritePrompt);
 }
@@ -208,6 +211,11 @@ TEST_F(ImageWindowTest, ConverterSaysWhatWentWrong) {
 
 // ---- display page
 
+TEST(DisplayPageFolder, EndsInOneSeparatorAlsoAtTheRoot) {
+  EXPECT_EQ(PageFolder(QStringLiteral("/home/me/web/a.gif")), QStringLiteral("/home/me/web/"));
+  EXPECT_EQ(PageFolder(QStringLiteral("/a.gif")), QStringLiteral("/"));
+}
+
 class DisplayPageTest : public ImageWindowTest {
  protected:
   void SetUp() override {
@@ -261,6 +269,7 @@ TEST_F(DisplayPageTest, WritesThePageLineByLineAndOpensIt) {
   EXPECT_EQ(PageLines(page), expected);
   EXPECT_EQ(dialogs.asked[0].open.title, QStringLiteral("Select image files to display"));
   EXPECT_TRUE(dialogs.asked[0].open.multiSelect);
+  EXPECT_EQ(dialogs.asked[0].open.defaultExt, QStringLiteral("jpg"));
 }
 
 TEST_F(DisplayPageTest, NamesCannotBreakThePage) {

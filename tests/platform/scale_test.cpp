@@ -2,6 +2,7 @@
 // QT_SCALE_FACTOR (see tests/CMakeLists.txt), where each client pixel is a block of device
 // pixels.
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
@@ -87,6 +88,20 @@ TEST_F(WindowsAtScale, EveryWrappedLabelShowsItsWholeText) {
       if (!label->wordWrap()) continue;
       EXPECT_LE(label->heightForWidth(label->width()), label->height())
           << window->windowTitle().toStdString() << ": " << label->text().toStdString();
+    }
+  }
+}
+
+// A caption inside a panel ends within the panel's bevel.
+TEST_F(WindowsAtScale, EveryCaptionInAPanelShowsWhole) {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (const QFrame* panel : window->findChildren<QFrame*>()) {
+      if (panel->frameShape() != QFrame::Panel) continue;
+      for (const QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->wordWrap()) continue;
+        EXPECT_LE(label->x() + label->sizeHint().width(), panel->contentsRect().right() + 1)
+            << window->windowTitle().toStdString() << ": " << label->text().toStdString();
+      }
     }
   }
 }

@@ -72,6 +72,20 @@ constexpr int kBlackEntry = 8, kWhiteEntry = 137, kNavyEntry = 96, kMidnightBlue
 // The instruction above the sample shows whole and ends clear of the sample's white outline,
 // which starts a pixel above the sample's box (70, 200, 230, 300): three pixels apart, as the
 // window's other controls are.
+// The controls whose place the window's form gives.
+TEST_F(NamesWindowTest, ControlsStandWhereTheFormPutsThem) {
+  const struct {
+    const QWidget* control;
+    QRect geometry;
+  } cases[] = {
+      {w->li3names, {20, 7, 121, 70}},       {w->li3Back, {20, 102, 121, 70}},
+      {w->pa3Fore, {155, 7, 145, 80}},       {w->pa3Back, {155, 93, 145, 80}},
+      {w->la3information, {24, 358, 256, 65}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
+  EXPECT_EQ(w->la3colour->pos(), QPoint(33, 83));
+}
+
 TEST_F(NamesWindowTest, TheInstructionEndsClearOfTheSample) {
   const QLabel* label = w->Label1;
   const int textBottom = label->y() + label->heightForWidth(label->width());

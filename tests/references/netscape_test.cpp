@@ -30,6 +30,16 @@ class BrowsersWindowTest : public WindowTest {
 
 }  // namespace
 
+// The controls whose place the window's form gives.
+TEST_F(BrowsersWindowTest, ControlsStandWhereTheFormPutsThem) {
+  EXPECT_EQ(w->pa5Fore->geometry(), QRect(10, 20, 135, 81));
+  EXPECT_EQ(w->pa5Back->geometry(), QRect(155, 20, 130, 81));
+  EXPECT_EQ(w->la5PCandMac->pos(), QPoint(364, 5));
+  EXPECT_EQ(w->la5Mac->pos(), QPoint(555, 5));
+  EXPECT_EQ(w->la5Text1->pos(), QPoint(16, 287));
+  EXPECT_EQ(w->la5Text2->pos(), QPoint(15, 330));
+}
+
 TEST_F(BrowsersWindowTest, StartsWithWhiteOnBlackAndPaintsBothPanels) {
   EXPECT_EQ(w->ed5Fore->text(), "FFFFFF");
   EXPECT_EQ(w->ed5Back->text(), "000000");
