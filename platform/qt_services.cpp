@@ -8,6 +8,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -57,6 +60,42 @@ void Prepare(QFileDialog& dialog, const QString& filter, int filterIndex,
   const QString selected = NthFilter(qtFilter, filterIndex);
   if (!selected.isEmpty()) dialog.selectNameFilter(selected);
 }
+
+// The picture-preview form of the open dialog: beside the list, the picture under the
+// cursor scaled down to fit a square, and its natural size in pixels below it.
+void AddPicturePreview(QFileDialog& dialog) {
+  constexpr int kSide = 160;
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+  if (!grid) return;
+  auto* picture = new QLabel(&dialog);
+  picture->setObjectName(QStringLiteral("picturePreview"));
+  picture->setFixedSize(kSide, kSide);
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setFrameShape(QFrame::StyledPanel);
+  auto* size = new QLabel(&dialog);
+  size->setObjectName(QStringLiteral("picturePreviewSize"));
+  size->setAlignment(Qt::AlignHCenter);
+  auto* column = new QVBoxLayout;
+  column->addWidget(picture);
+  column->addWidget(size);
+  column->addStretch();
+  grid->addLayout(column, 1, grid->columnCount());
+  QObject::connect(
+      &dialog, &QFileDialog::currentChanged, picture, [picture, size](const QString& path) {
+        picture->clear();
+        size->clear();
+        QImageReader reader(path);
+        const QSize natural = reader.size();  // from the header alone
+        if (natural.isEmpty()) return;
+        size->setText(QStringLiteral("%1 x %2").arg(natural.width()).arg(natural.height()));
+        const QSize box(kSide - 4, kSide - 4);
+        if (natural.width() > box.width() || natural.height() > box.height())
+          reader.setScaledSize(natural.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        const QImage image = reader.read();  // null when too large or unreadable: no picture
+        if (!image.isNull()) picture->setPixmap(QPixmap::fromImage(image));
+      });
+}
 }  // namespace
 
 std::optional<QStringList> QtDialogs::Open(QWidget* owner, const OpenRequest& r) {
@@ -64,6 +103,7 @@ std::optional<QStringList> QtDialogs::Open(QWidget* owner, const OpenRequest& r)
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
   Prepare(dialog, r.filter, r.filterIndex, r.defaultExt);
+  if (r.preview) AddPicturePreview(dialog);
   if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   QStringList files = dialog.selectedFiles();

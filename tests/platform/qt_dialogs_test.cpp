@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -103,6 +105,55 @@ TEST_F(QtDialogsTest, FileDialogsShowTheLabelsAsGivenAndMatchNamesInEitherCase) 
                                  QStringLiteral("Bitmap image ( *.bmp)")}));
   listed.sort();
   EXPECT_EQ(listed, (QStringList{QStringLiteral("PHOTO.JPG"), QStringLiteral("small.jpeg")}));
+}
+
+// The picture-preview form shows the picture under the cursor, scaled down to fit, with its
+// size in pixels; the plain form has no preview.
+TEST_F(QtDialogsTest, ThePreviewFormShowsThePictureAndItsSize) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QImage wide(600, 150, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  ASSERT_TRUE(wide.save(folder.filePath(QStringLiteral("wide.png"))));
+  for (bool preview : {true, false}) {
+    SCOPED_TRACE(preview);
+    OpenRequest request;
+    request.initialDir = folder.path();
+    request.preview = preview;
+    QString sizeText;
+    QSize shown;
+    bool hasPreview = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* label = dialog->findChild<QLabel*>(QStringLiteral("picturePreview"));
+      auto* size = dialog->findChild<QLabel*>(QStringLiteral("picturePreviewSize"));
+      hasPreview = label && size;
+      QElapsedTimer waited;
+      waited.start();
+      auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+      ASSERT_NE(view, nullptr);
+      // The folder is read on a thread of the dialog's own; then the cursor goes to the file.
+      while (hasPreview && waited.elapsed() < 5000 && size->text().isEmpty()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+          if (view->model()->index(row, 0, root).data().toString() == QLatin1String("wide.png"))
+            view->setCurrentIndex(view->model()->index(row, 0, root));
+      }
+      if (hasPreview) {
+        sizeText = size->text();
+        shown = label->pixmap().size();
+      }
+      dialog->reject();
+    });
+    EXPECT_FALSE(QtDialogs().Open(nullptr, request));
+    EXPECT_EQ(hasPreview, preview);
+    if (preview) {
+      EXPECT_EQ(sizeText, QStringLiteral("600 x 150"));
+      EXPECT_EQ(shown, QSize(156, 39));
+    }
+  }
 }
 
 }  // namespace
