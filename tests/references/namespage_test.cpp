@@ -78,11 +78,12 @@ TEST_F(NamesWindowTest, ControlsStandWhereTheFormPutsThem) {
     const QWidget* control;
     QRect geometry;
   } cases[] = {
-      {w->li3names, {20, 7, 121, 70}},       {w->li3Back, {20, 102, 121, 70}},
-      {w->pa3Fore, {155, 7, 145, 80}},       {w->pa3Back, {155, 93, 145, 80}},
+      {w->li3names, {20, 7, 121, 70}},         {w->li3Back, {20, 102, 121, 70}},
+      {w->pa3Fore, {155, 7, 145, 80}},         {w->pa3Back, {155, 93, 145, 80}},
       {w->la3information, {24, 358, 256, 65}},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
+  for (const auto& c : cases)
+    EXPECT_EQ(c.control->geometry(), c.geometry) << c.control->metaObject()->className();
   EXPECT_EQ(w->la3colour->pos(), QPoint(33, 83));
 }
 
