@@ -75,8 +75,8 @@ TEST_F(AtScale, APressIsAtTheClientPixelDrawnUnderThePointer) {
     QMouseEvent press(QEvent::MouseButtonPress, pos, window.mapToGlobal(pos), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, pos, window.mapToGlobal(pos),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, window.mapToGlobal(pos), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&window, &release);
     EXPECT_EQ(window.at.x(), qRed(surface.pixel(i, 0))) << "device pixel " << i << ", scale " << s;
   }
