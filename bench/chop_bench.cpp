@@ -24,10 +24,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
+#include "bench/process_timing.h"
 #include "images/Chop.h"
 #include "images/chop_files.h"
 #include "images/image_writer.h"
@@ -35,9 +32,9 @@
 #include "platform/fake_services.h"
 #include "tests/support/photo_picture.h"
 
-extern char** environ;
-
 namespace {
+
+using bench::TimeProcess;
 
 QString folder;
 QImage photo;  // the picture as the chopper holds it (one extra column and row)
@@ -45,38 +42,6 @@ QImage plain;  // the picture itself
 
 QString In(const char* name) { return folder + QLatin1Char('/') + QString::fromUtf8(name); }
 std::string Path(const char* name) { return In(name).toStdString(); }
-
-// Runs a program to its end; its wall time in seconds, or a negative time on failure.
-double Spawn(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  double seconds = -1;
-  if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return seconds;
-}
-
-void TimeProcess(benchmark::State& state, const std::vector<std::string>& argv) {
-  for (auto _ : state) {
-    const double seconds = Spawn(argv);
-    if (seconds < 0) {
-      state.SkipWithError((argv[0] + " failed or is missing").c_str());
-      return;
-    }
-    state.SetIterationTime(seconds);
-  }
-}
 
 // 24 evenly spaced cuts each way.
 void Cuts(CutList& columns, CutList& rows) {

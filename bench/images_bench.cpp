@@ -25,73 +25,22 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
+#include "bench/process_timing.h"
 #include "images/image_conversion.h"
 #include "images/image_headers.h"
 #include "images/output_name.h"
 #include "tests/support/photo_picture.h"
 
-extern char** environ;
-
 namespace {
+
+using bench::Spawn;
+using bench::TimeProcess;
 
 std::string self;
 QString folder;
 
 QString In(const char* name) { return folder + QLatin1Char('/') + QString::fromUtf8(name); }
 std::string Path(const char* name) { return In(name).toStdString(); }
-
-// Runs a program to its end; its wall time in seconds and peak memory in bytes.
-struct Run {
-  double seconds = 0;
-  double cpuSeconds = 0;  // user and system: steadier than wall time on a busy machine
-  double peakBytes = 0;
-  bool ok = false;
-};
-
-Run Spawn(const std::vector<std::string>& argv) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  Run run;
-  if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakBytes = double(usage.ru_maxrss) * 1024;
-    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return run;
-}
-
-void TimeProcess(benchmark::State& state, const std::vector<std::string>& argv) {
-  double peak = 0, cpu = 0;
-  for (auto _ : state) {
-    const Run run = Spawn(argv);
-    if (!run.ok) {
-      state.SkipWithError((argv[0] + " failed or is missing").c_str());
-      return;
-    }
-    state.SetIterationTime(run.seconds);
-    peak = std::max(peak, run.peakBytes);
-    cpu += run.cpuSeconds;
-  }
-  state.counters["maxrss_MiB"] = peak / (1024 * 1024);
-  state.counters["cpu_ms"] = 1000 * cpu / double(state.iterations());
-}
 
 // ---- the pictures, made by a child process: a process's peak memory includes that of the
 // process it was started from, so this one stays small.
