@@ -38,20 +38,6 @@ done
 
 start_program_scaled "$scale"
 
-screen_point() {  # window, client x, client y -> screen x y
-  local ox oy
-  read -r ox oy <<<"$(window_origin "$1")"
-  echo $((ox + $2 * scale)) $((oy + $3 * scale))
-}
-click_in() {  # window, client x, client y
-  xdotool mousemove $(screen_point "$@") click 1
-  sleep 0.3
-}
-# The colour of a client pixel, read from the middle of its block of screen pixels.
-client_pixel() {  # window, client x, client y
-  "$probe" pixel "$1" $(($2 * scale + scale / 2)) $(($3 * scale + scale / 2))
-}
-
 click_in "$main_window" "${assorted_tab[@]}"
 click_in "$main_window" "${buttons_button[@]}"
 maker=$(wait_for_window 5 "$app_pid" "Create buttons") || fail "the button maker did not open"

@@ -120,6 +120,26 @@ window_origin() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
 }
 
+# The next three take client points in the program's pixels; at a scale factor (the test's
+# $scale, 1 if unset) each is a block of screen pixels.
+# The screen point of a client point of a window: "x y".
+screen_point() {  # window, client x, client y
+  local ox oy
+  read -r ox oy <<<"$(window_origin "$1")"
+  echo $((ox + $2 * ${scale:-1})) $((oy + $3 * ${scale:-1}))
+}
+# Clicks at a client point of a window by moving the real pointer there, then pauses for
+# $click_pause seconds (0.3 if unset).
+click_in() {  # window, client x, client y
+  xdotool mousemove $(screen_point "$@") click 1
+  sleep "${click_pause:-0.3}"
+}
+# The colour of a client pixel, read from the middle of its block of screen pixels.
+client_pixel() {  # window, client x, client y
+  local s=${scale:-1}
+  "$probe" pixel "$1" $(($2 * s + s / 2)) $(($3 * s + s / 2))
+}
+
 # Clicks at a client point of a window.
 click_at() {
   local window=$1 x=$2 y=$3

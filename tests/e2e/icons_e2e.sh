@@ -33,24 +33,8 @@ for tool in xclip xwininfo identify convert; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (run scripts/install-deps.sh)"
 done
 
-export QT_SCALE_FACTOR=$scale
-start_program
-unset QT_SCALE_FACTOR
-echo "scale factor $scale"
-
-window_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'; }
-screen_point() {  # window, client x, client y -> screen x y
-  local ox oy
-  read -r ox oy <<<"$(window_origin "$1")"
-  echo $((ox + $2 * scale)) $((oy + $3 * scale))
-}
-click_in() {  # window, client x, client y
-  xdotool mousemove $(screen_point "$@") click 1
-  sleep 0.4
-}
-client_pixel() {  # window, client x, client y
-  "$probe" pixel "$1" $(($2 * scale + scale / 2)) $(($3 * scale + scale / 2))
-}
+start_program_scaled "$scale"
+click_pause=0.4
 shot() { [ -z "$shots" ] || import -window root "$shots/icons_scale${scale}_$1.png"; }
 
 click_in "$main_window" "${images_tab[@]}"

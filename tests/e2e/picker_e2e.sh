@@ -73,14 +73,6 @@ pink_point="$((stripe1_x + 45)) $row"
   fail "the picture is not where the stripes say"
 echo "picture: stripes at $stripe1_x and $stripe2_x on row $row"
 
-# Client points of a window, in screen pixels.
-click_in() {  # window, client x, client y (in the program's pixels)
-  local ox oy
-  read -r ox oy <<<"$(window_origin "$1")"
-  xdotool mousemove $((ox + $2 * scale)) $((oy + $3 * scale)) click 1
-  sleep 0.3
-}
-
 # The main menu: tab "Colours", then "Screen picker".
 click_in "$main_window" "${colours_tab[@]}"
 click_in "$main_window" "${picker_button[@]}"

@@ -79,15 +79,6 @@ IFS=, read -r fx fy <<<"$found"
 px=$((vx - 8 + fx - 4)) py=$((vy - 8 + fy - 4))
 echo "picture at $px,$py"
 
-screen_point() {  # window, client x, client y -> screen x y
-  local ox oy
-  read -r ox oy <<<"$(window_origin "$1")"
-  echo $((ox + $2 * scale)) $((oy + $3 * scale))
-}
-click_in() {  # window, client x, client y
-  xdotool mousemove $(screen_point "$@") click 1
-  sleep 0.3
-}
 # Presses in a square of the copy window, drags to a screen point and releases there.
 drag_from() {  # square client x, square client y, screen x, screen y
   local sx sy i
